@@ -1,0 +1,8 @@
+// The two help pages of menu choice 5.
+#pragma once
+
+namespace kerbonix {
+
+void show_help();
+
+}  // namespace kerbonix

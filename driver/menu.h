@@ -1,0 +1,11 @@
+// The banner and the main menu loop.
+#pragma once
+
+namespace kerbonix {
+
+void show_banner();
+
+// Shows the menu and carries out choices until choice 6 ends the program.
+[[noreturn]] void run_menu();
+
+}  // namespace kerbonix

@@ -1,0 +1,14 @@
+// The dialogues of menu choices 1 to 4: each collects its answers into the request
+// and hands it to run_series.
+#pragma once
+
+#include "driver/run_request.h"
+
+namespace kerbonix {
+
+void run_true_longitude(RunRequest& request);  // choice 1
+void run_mean_longitude(RunRequest& request);  // choice 2
+void run_monthly(RunRequest& request);         // choice 3
+void run_annual(RunRequest& request);          // choice 4
+
+}  // namespace kerbonix

@@ -1,0 +1,186 @@
+// Faulty command lines, coefficient files and output directories: each ends the
+// generator with a non-zero status and a message, and leaves no table behind.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "tests/tools/table_test_support.h"
+#include "tools/tables/command_line.h"
+
+namespace kerbonix::tables {
+namespace {
+
+using testing::PrintTo;
+
+constexpr const char* table_names[] = {"elements-neg.dat", "precession-neg.dat", "elements-pos.dat",
+                                       "precession-pos.dat"};
+
+void expect_directory_empty_of_tables(const std::filesystem::path& directory) {
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(name.find(".dat"), std::string::npos) << "left behind: " << name;
+  }
+}
+
+struct BadCommandLine {
+  const char* name;
+  std::vector<std::string> extra_arguments;  // after valid --coefficients and --out
+  const char* expected_message;
+};
+
+const BadCommandLine bad_command_lines[] = {
+    {"UnknownOption", {"--verbose"}, "unknown option \"--verbose\""},
+    {"MissingValue", {"--span"}, "option --span needs a value"},
+    {"WordForStep", {"--step", "one"}, "option --step needs a number, not \"one\""},
+    {"UnitAfterNumber", {"--step", "1kyr"}, "option --step needs a number, not \"1kyr\""},
+    {"EmptySpan", {"--span", ""}, "option --span needs a number, not \"\""},
+    {"InfiniteSpan", {"--span", "inf"}, "option --span needs a number, not \"inf\""},
+    {"NanStep", {"--step", "nan"}, "option --step needs a number, not \"nan\""},
+    {"ZeroStep", {"--step", "0"}, "--step must be greater than 0"},
+    {"NegativeStep", {"--step", "-1"}, "--step must be greater than 0"},
+    {"NegativeSpan", {"--span", "-1"}, "--span must not be negative"},
+    {"TooManyDates", {"--span", "1e9"}, "more than 1000000 dates"},
+};
+
+class TablesBadOptions : public ::testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(TablesBadOptions, AreRefusedWithAMessage) {
+  const testing::TemporaryDirectory output;
+  std::vector<std::string> arguments = {"--coefficients", testing::bundled_coefficients_directory().string(), "--out",
+                                        output.path().string()};
+  arguments.insert(arguments.end(), GetParam().extra_arguments.begin(), GetParam().extra_arguments.end());
+  const auto run = testing::run_generator(arguments);
+  EXPECT_NE(run.exit_status, 0);
+  EXPECT_NE(run.standard_error.find(GetParam().expected_message), std::string::npos) << run.standard_error;
+  expect_directory_empty_of_tables(output.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, TablesBadOptions, ::testing::ValuesIn(bad_command_lines), testing::NamedCase{});
+
+TEST(TablesRequiredOptions, AreReportedWhenMissing) {
+  const testing::TemporaryDirectory output;
+  const auto without_out =
+      testing::run_generator({"--coefficients", testing::bundled_coefficients_directory().string()});
+  EXPECT_NE(without_out.exit_status, 0);
+  EXPECT_NE(without_out.standard_error.find("option --out is required"), std::string::npos);
+  const auto without_coefficients = testing::run_generator({"--out", output.path().string()});
+  EXPECT_NE(without_coefficients.exit_status, 0);
+  EXPECT_NE(without_coefficients.standard_error.find("option --coefficients is required"), std::string::npos);
+}
+
+TEST(TablesCommandLine, TakesTheGridAndDirectories) {
+  const auto parsed = parse_command_line({"--out", "o", "--step", "2.5", "--coefficients", "c", "--span", "100"});
+  const auto* options = std::get_if<GeneratorOptions>(&parsed);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->coefficients_directory, "c");
+  EXPECT_EQ(options->output_directory, "o");
+  EXPECT_EQ(options->span_kyr, 100.0);
+  EXPECT_EQ(options->step_kyr, 2.5);
+}
+
+TEST(TablesCommandLine, DefaultsToAMillionYearsInStepsOfOneThousand) {
+  const auto parsed = parse_command_line({"--coefficients", "c", "--out", "o"});
+  const auto* options = std::get_if<GeneratorOptions>(&parsed);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->span_kyr, 1000.0);
+  EXPECT_EQ(options->step_kyr, 1.0);
+}
+
+TEST(TablesCommandLine, HelpNeedsNoOtherOption) {
+  EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse_command_line({"--help"})));
+  const auto run = testing::run_generator({"--help"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_TRUE(run.standard_error.empty());
+}
+
+struct Damage {
+  const char* name;
+  const char* file_name;
+  std::string text;  // the new content, or "" to remove the file
+  const char* expected_message;
+};
+
+const Damage damages[] = {
+    {"MissingFile", "obliquity.csv", "", "obliquity.csv: cannot be opened"},
+    {"NoHeader", "precession.csv", "# comment\n", "precession.csv: has no header line"},
+    {"WrongHeader", "eccentricity.csv", "# c\ni,amplitude_arcsec,rate_arcsec_per_yr,phase_deg\n1,2,3,4\n",
+     "eccentricity.csv, line 2: header should be"},
+    {"NoTerms", "eccentricity.csv", "# c\nj,amplitude,rate_arcsec_per_yr,phase_deg\n",
+     "eccentricity.csv: holds no terms"},
+    {"NotANumber", "eccentricity.csv", "# c\nj,amplitude,rate_arcsec_per_yr,phase_deg\n1,0.01,4.2,28.6\n2,0.01,x,193\n",
+     "eccentricity.csv, line 4: \"x\" is not a number"},
+    {"ShortRow", "obliquity.csv", "# c\ni,amplitude_arcsec,rate_arcsec_per_yr,phase_deg\n1,-2462.2,31.6\n",
+     "obliquity.csv, line 3: expected 4 comma-separated fields"},
+    {"MissingConstant", "constants.csv", "# c\nname,value,unit,description\nobliquity_constant,23.320556,deg,eps\n",
+     "constants.csv: lacks the constant precession_rate"},
+    {"WrongUnit", "constants.csv",
+     "# c\nname,value,unit,description\nobliquity_constant,23.320556,rad,e\nprecession_rate,50.439273,arcsec/yr,"
+     "p\nprecession_constant,3.392506,deg,z\n",
+     "constants.csv, line 3: obliquity_constant should be in deg"},
+};
+
+// A copy of the bundled coefficients with one file replaced or removed.
+class TablesDamagedCoefficients : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(TablesDamagedCoefficients, AreReportedWithFileAndLine) {
+  const Damage& fault = GetParam();
+  const testing::TemporaryDirectory coefficients;
+  const testing::TemporaryDirectory output;
+  std::filesystem::copy(testing::bundled_coefficients_directory(), coefficients.path(),
+                        std::filesystem::copy_options::recursive);
+  const auto damaged_file = coefficients.path() / fault.file_name;
+  std::filesystem::remove(damaged_file);
+  if (!fault.text.empty()) std::ofstream(damaged_file) << fault.text;
+
+  const auto run =
+      testing::run_generator({"--coefficients", coefficients.path().string(), "--out", output.path().string()});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.standard_error.find(fault.expected_message), std::string::npos) << run.standard_error;
+  expect_directory_empty_of_tables(output.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(CoefficientFiles, TablesDamagedCoefficients, ::testing::ValuesIn(damages),
+                         testing::NamedCase{});
+
+TEST(TablesMissingCoefficients, DirectoryIsReported) {
+  const testing::TemporaryDirectory scratch;
+  const auto run = testing::run_generator(
+      {"--coefficients", (scratch.path() / "absent").string(), "--out", scratch.path().string()});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.standard_error.find("cannot be opened"), std::string::npos) << run.standard_error;
+}
+
+TEST(TablesUnwritableOutput, MissingDirectoryIsReported) {
+  const testing::TemporaryDirectory scratch;
+  const auto absent = scratch.path() / "absent";
+  const auto run = testing::run_generator(
+      {"--coefficients", testing::bundled_coefficients_directory().string(), "--out", absent.string()});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.standard_error.find("not an existing directory"), std::string::npos) << run.standard_error;
+  EXPECT_FALSE(std::filesystem::exists(absent));
+}
+
+TEST(TablesUnwritableOutput, TableNameTakenByADirectoryLeavesEveryOtherTableUnwritten) {
+  for (const char* blocked : table_names) {
+    SCOPED_TRACE(blocked);
+    const testing::TemporaryDirectory output;
+    std::filesystem::create_directory(output.path() / blocked);
+    const auto run = testing::run_generator(
+        {"--coefficients", testing::bundled_coefficients_directory().string(), "--out", output.path().string()});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_NE(run.standard_error.find("is a directory"), std::string::npos) << run.standard_error;
+    for (const char* name : table_names) {
+      if (name == blocked) continue;
+      EXPECT_FALSE(std::filesystem::exists(output.path() / name)) << name;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(output.path())) {
+      EXPECT_EQ(entry.path().extension(), ".dat") << "left behind: " << entry.path().filename();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kerbonix::tables

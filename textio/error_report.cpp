@@ -1,0 +1,47 @@
+#include "textio/error_report.h"
+
+#include <string>
+
+#include "textio/console.h"
+#include "textio/records.h"
+#include "textio/unit_table.h"
+
+namespace kerbonix {
+
+namespace {
+
+const char* statement_name(Statement statement) {
+  switch (statement) {
+    case Statement::rewind: return "REWIND";
+    case Statement::backspace: return "BACKSPACE";
+    case Statement::open: return "OPEN";
+    case Statement::close: return "CLOSE";
+    case Statement::inquire: return "INQUIRE";
+    case Statement::read: return "READ";
+    case Statement::write: return "WRITE";
+    case Statement::endfile: return "ENDFILE";
+  }
+  return "";
+}
+
+}  // namespace
+
+int report_io_error(const IoFailure& failure) {
+  close_all_units_quietly();
+  std::string report;
+  report += failure.source == FailureSource::operating_system ? "? System Error:\r\n" : "? Kerbonix Runtime Error:\r\n";
+  report += "? " + failure.message + "\r\n";
+  report += "? ";
+  report += statement_name(failure.statement);
+  report += "(UNIT=";
+  report += failure.unit == console_unit ? std::string("*") : std::to_string(failure.unit);
+  report += ",...\r\n";
+  try {
+    write_console_text(report);
+  } catch (const IoFailure&) {
+    // A console that cannot be written leaves only the exit status.
+  }
+  return failure_exit_status;
+}
+
+}  // namespace kerbonix

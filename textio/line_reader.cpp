@@ -1,0 +1,140 @@
+#include "textio/line_reader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "textio/io_failure.h"
+
+namespace kerbonix {
+
+namespace {
+constexpr std::size_t initial_window = 128 * 1024;
+}
+
+LineReader::LineReader(int fd, bool seekable, int unit)
+    : fd_(fd), seekable_(seekable), unit_(unit), capacity_(initial_window) {
+  buffer_.reset(new (std::nothrow) char[capacity_]);
+  if (!buffer_) fail_in_library(library_message::buffer_allocation_failed, Statement::read, unit_);
+}
+
+std::size_t LineReader::read_at(std::uint64_t offset, char* into, std::size_t count) {
+  std::size_t total = 0;
+  while (total < count) {
+    ssize_t n = seekable_ ? ::pread(fd_, into + total, count - total, static_cast<off_t>(offset + total))
+                          : ::read(fd_, into + total, count - total);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail_in_system(errno, Statement::read, unit_);
+    }
+    if (n == 0) {
+      window_reaches_end_ = true;
+      break;
+    }
+    total += static_cast<std::size_t>(n);
+    if (!seekable_) break;  // a stream hands out what it has; the caller asks again
+  }
+  return total;
+}
+
+bool LineReader::read_more() {
+  if (window_reaches_end_) return false;
+  if (cursor_ > 0) {
+    std::memmove(buffer_.get(), buffer_.get() + cursor_, size_ - cursor_);
+    window_offset_ += cursor_;
+    size_ -= cursor_;
+    cursor_ = 0;
+  }
+  if (size_ == capacity_) {
+    std::size_t larger = capacity_ * 2;
+    std::unique_ptr<char[]> grown(new (std::nothrow) char[larger]);
+    if (!grown) fail_in_library(library_message::buffer_allocation_failed, Statement::read, unit_);
+    std::memcpy(grown.get(), buffer_.get(), size_);
+    buffer_ = std::move(grown);
+    capacity_ = larger;
+  }
+  std::size_t n = read_at(window_offset_ + size_, buffer_.get() + size_, capacity_ - size_);
+  size_ += n;
+  return n > 0;
+}
+
+bool LineReader::next_line(std::string_view& line) {
+  std::size_t searched = cursor_;
+  for (;;) {
+    const char* start = buffer_.get() + cursor_;
+    const void* lf = std::memchr(buffer_.get() + searched, '\n', size_ - searched);
+    if (lf != nullptr) {
+      const char* end = static_cast<const char*>(lf);
+      line = std::string_view(start, static_cast<std::size_t>(end - start));
+      cursor_ = static_cast<std::size_t>(end - buffer_.get()) + 1;
+      return true;
+    }
+    std::size_t pending = size_ - cursor_;
+    if (!read_more()) {
+      if (size_ == cursor_) return false;
+      line = std::string_view(buffer_.get() + cursor_, size_ - cursor_);  // last line without LF
+      cursor_ = size_;
+      return true;
+    }
+    searched = cursor_ + pending;
+  }
+}
+
+void LineReader::load_window(std::uint64_t offset) {
+  window_reaches_end_ = false;
+  window_offset_ = offset;
+  cursor_ = 0;
+  size_ = read_at(offset, buffer_.get(), capacity_);
+}
+
+void LineReader::seek(std::uint64_t offset) {
+  if (offset >= window_offset_ && offset <= window_offset_ + size_) {
+    cursor_ = static_cast<std::size_t>(offset - window_offset_);
+    return;
+  }
+  load_window(offset);
+}
+
+void LineReader::step_back() {
+  const std::uint64_t here = position();
+  if (here == 0) return;
+  const std::size_t keep = capacity_ / 4 * 3;  // room left after the position when reloading
+  if (cursor_ == 0) {
+    load_window(here > keep ? here - keep : 0);
+    cursor_ = static_cast<std::size_t>(here - window_offset_);
+  }
+  // The byte before the position ends the line last read, unless that line had no LF.
+  std::uint64_t scan_end = buffer_[cursor_ - 1] == '\n' ? here - 1 : here;
+  for (;;) {
+    const std::size_t limit = static_cast<std::size_t>(scan_end - window_offset_);
+    const void* lf = ::memrchr(buffer_.get(), '\n', limit);
+    if (lf != nullptr) {
+      cursor_ = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.get()) + 1;
+      return;
+    }
+    if (window_offset_ == 0) {
+      cursor_ = 0;
+      return;
+    }
+    // The line starts before the window: load an earlier window that still holds
+    // scan_end, widening it when the line is longer than the window.
+    const std::uint64_t no_lf_from = window_offset_;
+    std::uint64_t start;
+    for (;;) {
+      const std::size_t reach = capacity_ / 4 * 3;
+      start = scan_end > reach ? scan_end - reach : 0;
+      if (start < no_lf_from) break;
+      std::unique_ptr<char[]> grown(new (std::nothrow) char[capacity_ * 2]);
+      if (!grown) fail_in_library(library_message::buffer_allocation_failed, Statement::backspace, unit_);
+      buffer_ = std::move(grown);
+      capacity_ *= 2;
+      size_ = 0;
+      cursor_ = 0;
+    }
+    load_window(start);
+  }
+}
+
+}  // namespace kerbonix

@@ -1,0 +1,156 @@
+#include "textio/list_input.h"
+
+#include <string>
+
+#include "textio/io_failure.h"
+#include "textio/records.h"
+#include "textio/unit_table.h"
+#include "textio/value_syntax.h"
+
+namespace kerbonix {
+
+namespace {
+
+struct EndOfInput {};
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool ends_value(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
+
+// Skips blanks and, at a record end, goes on in the next record.
+void skip_to_item(TextUnit& u) {
+  for (;;) {
+    while (u.pos < u.line.size() && is_blank(u.line[u.pos])) ++u.pos;
+    if (u.pos < u.line.size()) return;
+    if (!next_record(u)) throw EndOfInput{};
+  }
+}
+
+// A quoted string from the opening mark at u.pos; it may run over record ends.
+void read_quoted(TextUnit& u, std::string& out) {
+  const char mark = u.line[u.pos++];
+  out.clear();
+  for (;;) {
+    if (u.pos >= u.line.size()) {
+      if (!next_record(u)) throw EndOfInput{};
+      continue;
+    }
+    char c = u.line[u.pos++];
+    if (c == mark) {
+      if (u.pos < u.line.size() && u.line[u.pos] == mark) {
+        out.push_back(mark);
+        ++u.pos;
+        continue;
+      }
+      if (out.empty()) out.push_back(' ');
+      return;
+    }
+    out.push_back(c);
+  }
+}
+
+void store_text(std::span<char> field, std::string_view text) {
+  for (std::size_t i = 0; i < field.size(); ++i) field[i] = i < text.size() ? text[i] : ' ';
+}
+
+void assign(const ReadTarget& target, std::string_view text, int unit_number) {
+  bool ok = true;
+  switch (target.kind()) {
+    case ReadTarget::Kind::integer:
+      ok = parse_integer_value(text, target.integer());
+      break;
+    case ReadTarget::Kind::real:
+      ok = parse_real_value(text, target.real());
+      break;
+    case ReadTarget::Kind::text:
+      store_text(target.text(), text);
+      break;
+  }
+  if (!ok) fail_in_library(library_message::illegal_numeric_character, Statement::read, unit_number);
+}
+
+// Reads the targets from the current record on; returns when they are served or a "/" ends the statement.
+void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
+  std::string quoted;
+  u.ended_at_line_end = false;
+  const ReadTarget* target = targets.begin();
+  while (target != targets.end()) {
+    skip_to_item(u);
+    char c = u.line[u.pos];
+    if (c == '/') return;
+    if (c == ',') {
+      ++u.pos;
+      if (u.ended_at_line_end) {
+        u.ended_at_line_end = false;  // the comma only separates the value before the line end
+      } else {
+        ++target;  // null value
+      }
+      continue;
+    }
+    u.ended_at_line_end = false;
+    // A repeat count r* in front of the value.
+    int repeat = 1;
+    std::size_t digits_end = u.pos;
+    while (digits_end < u.line.size() && u.line[digits_end] >= '0' && u.line[digits_end] <= '9') ++digits_end;
+    if (digits_end > u.pos && digits_end < u.line.size() && u.line[digits_end] == '*') {
+      std::int32_t count = 0;
+      parse_integer_value(u.line.substr(u.pos, digits_end - u.pos), count);
+      repeat = count > 0 ? count : 1;
+      u.pos = digits_end + 1;
+      skip_to_item(u);
+      c = u.line[u.pos];
+      if (c == '/') return;
+      if (c == ',') {
+        ++u.pos;
+        for (int k = 0; k < repeat && target != targets.end(); ++k) ++target;  // r null values
+        continue;
+      }
+    }
+    std::string_view value;
+    if ((c == '\'' || c == '"') && target->kind() == ReadTarget::Kind::text) {
+      read_quoted(u, quoted);
+      value = quoted;
+    } else {
+      std::size_t end = u.pos;
+      while (end < u.line.size() && !ends_value(u.line[end])) ++end;
+      value = u.line.substr(u.pos, end - u.pos);
+      u.pos = end;
+    }
+    if (repeat > 1 && value.data() != quoted.data()) {
+      quoted.assign(value);
+      value = quoted;
+    }
+    for (int k = 0; k < repeat && target != targets.end(); ++k) assign(*target++, value, u.number);
+    // What ends the value: the line end (blanks may stand before it) sets the flag;
+    // blanks may be followed by one separating comma.
+    while (u.pos < u.line.size() && is_blank(u.line[u.pos])) ++u.pos;
+    if (u.pos >= u.line.size()) {
+      u.ended_at_line_end = true;
+    } else if (u.line[u.pos] == ',') {
+      ++u.pos;
+    }
+  }
+}
+
+}  // namespace
+
+bool read_list(int number, std::initializer_list<ReadTarget> targets, AtEnd at_end) {
+  TextUnit& u = unit(number);
+  try {
+    if (!next_record(u)) throw EndOfInput{};
+    read_values(u, targets);
+  } catch (const EndOfInput&) {
+    u.ended_at_line_end = false;
+    if (at_end == AtEnd::branch) return false;
+    fail_in_library(library_message::end_of_file, Statement::read, number);
+  }
+  u.ended_at_line_end = false;
+  return true;
+}
+
+void read_text_field(int number, std::span<char> field) {
+  TextUnit& u = unit(number);
+  if (!next_record(u)) fail_in_library(library_message::end_of_file, Statement::read, number);
+  store_text(field, u.line);
+}
+
+}  // namespace kerbonix

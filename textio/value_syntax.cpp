@@ -1,0 +1,124 @@
+#include "textio/value_syntax.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace kerbonix {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_real_character(char c) {
+  switch (c) {
+    case '.': case 'E': case 'e': case 'D': case 'd': case 'Q': case 'q': case '+': case '-':
+      return true;
+    default:
+      return is_digit(c);
+  }
+}
+
+}  // namespace
+
+bool parse_integer_value(std::string_view text, std::int32_t& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t magnitude = 0;
+  bool too_large = false;
+  for (; i < text.size(); ++i) {
+    if (!is_digit(text[i])) return false;
+    if (!too_large) {
+      magnitude = magnitude * 10 + (text[i] - '0');
+      too_large = magnitude > 2147483648LL;
+    }
+  }
+  std::int64_t signed_value = negative ? -magnitude : magnitude;
+  value = too_large || signed_value > std::numeric_limits<std::int32_t>::max()
+              ? std::numeric_limits<std::int32_t>::min()
+              : static_cast<std::int32_t>(signed_value);
+  return true;
+}
+
+bool parse_real_value(std::string_view text, double& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i < text.size() && (text[i] == 'I' || text[i] == 'i')) {
+    value = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return true;
+  }
+  if (i < text.size() && (text[i] == 'N' || text[i] == 'n')) {
+    value = std::numeric_limits<double>::quiet_NaN();
+    return true;
+  }
+  for (std::size_t k = i; k < text.size(); ++k) {
+    if (!is_real_character(text[k])) return false;
+  }
+  // The pattern: digits [. digits] [(E|D) [sign] digits | sign digits].
+  const std::size_t mantissa = i;
+  bool any_digit = false;
+  while (i < text.size() && is_digit(text[i])) ++i, any_digit = true;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && is_digit(text[i])) ++i, any_digit = true;
+  }
+  const std::size_t mantissa_end = i;
+  if (!any_digit) {
+    value = negative ? -0.0 : 0.0;
+    return true;
+  }
+  bool exponent_negative = false;
+  std::size_t exponent_digits = 0;
+  if (i < text.size()) {
+    std::size_t j = i;
+    char c = text[j];
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') ++j;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent_negative = text[j++] == '-';
+    if (j > i) {
+      exponent_digits = j;
+      while (j < text.size() && is_digit(text[j])) ++j;
+      if (j == exponent_digits) exponent_digits = 0;  // an exponent without digits is no exponent
+      i = j;
+    }
+  }
+  std::int64_t exponent = 0;
+  if (exponent_digits != 0) {
+    for (std::size_t k = exponent_digits; k < i && is_digit(text[k]); ++k) {
+      if (exponent < 100000) exponent = exponent * 10 + (text[k] - '0');
+    }
+    if (exponent_negative) exponent = -exponent;
+  }
+  // Hand "digits.digits" and the exponent to the exact converter.
+  std::string_view digits = text.substr(mantissa, mantissa_end - mantissa);
+  char small[96] = {};
+  std::string large;
+  char* buffer = small;
+  std::size_t needed = digits.size() + 16;
+  if (needed > sizeof small) {
+    large.resize(needed);
+    buffer = large.data();
+  }
+  std::size_t n = digits.copy(buffer, digits.size());
+  if (exponent != 0) {
+    buffer[n++] = 'e';
+    auto [end, ec] = std::to_chars(buffer + n, buffer + needed, exponent);
+    n = static_cast<std::size_t>(end - buffer);
+  }
+  double magnitude = 0.0;
+  auto [end, ec] = std::from_chars(buffer, buffer + n, magnitude);
+  if (ec == std::errc::result_out_of_range) {
+    // Too large or too small for a double: the overflow gives an infinity, the underflow 0.
+    std::size_t lead = digits.find_first_not_of("0.");
+    std::size_t point = digits.find('.');
+    if (point == std::string_view::npos) point = digits.size();
+    std::int64_t scale = exponent + (lead < point ? static_cast<std::int64_t>(point - lead) : -static_cast<std::int64_t>(lead - point));
+    magnitude = scale > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace kerbonix

@@ -1,0 +1,37 @@
+// What one chart shows: its title, axis labels and one labelled series per
+// output file, built from the files named on the command line.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/plot/output_file.h"
+#include "tools/plot/series.h"
+
+namespace kerbonix::plot {
+
+struct ChartSeries {
+  std::string label;  // UTF-8
+  std::vector<Run> runs;
+  std::size_t too_wide_count = 0;
+};
+
+struct Chart {
+  std::string title;  // UTF-8
+  std::string x_label;
+  std::string y_label;
+  std::vector<ChartSeries> series;
+};
+
+struct NamedOutputFile {
+  std::filesystem::path path;
+  OutputFile content;
+};
+
+// The chart of the files, in their order; throws PlotError when headed and
+// bare files are mixed, since their horizontal axes differ.
+Chart build_chart(const std::vector<NamedOutputFile>& files);
+
+}  // namespace kerbonix::plot

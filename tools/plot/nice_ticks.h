@@ -1,0 +1,27 @@
+// Axis scales whose ticks are round numbers: steps of 1, 2 or 5 times a power
+// of ten, and an axis range that begins and ends on a tick.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kerbonix::plot {
+
+struct AxisScale {
+  double low;
+  double high;
+  double step;
+  std::vector<double> ticks;  // from low to high, both included
+  int decimals;               // digits after the point that the tick labels need
+};
+
+// The smallest step of 1, 2 or 5 × 10^k that is at least raw_step (> 0).
+double nice_step(double raw_step);
+
+// A scale covering [data_min, data_max] with about target_ticks intervals.
+AxisScale nice_scale(double data_min, double data_max, int target_ticks);
+
+// A tick value written with the scale's decimals, never as "-0".
+std::string tick_label(double value, const AxisScale& scale);
+
+}  // namespace kerbonix::plot

@@ -1,0 +1,37 @@
+// Reading an output file of the insolation programs: its layout, the run it
+// describes and its series of (time or line number, insolation) samples.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kerbonix::plot {
+
+enum class Layout {
+  headed,  // header lines, then a date and a value per line
+  bare,    // a value per line, no header and no date
+};
+
+struct Sample {
+  double x;  // thousands of years (headed) or line number (bare)
+  double y;  // W/m²; not finite where the file holds no value for the date
+};
+
+struct OutputFile {
+  Layout layout = Layout::bare;
+  std::string description;       // UTF-8 text such as "Latitude 65°, month 7"; empty when bare
+  std::vector<Sample> samples;   // in file order
+  std::size_t too_wide_count = 0;  // data lines skipped because a field was all asterisks
+};
+
+// The content of a file; throws PlotError when it is not an output file.
+OutputFile parse_output_file(std::string_view bytes);
+
+// Reads and parses a file; throws PlotError naming the file when it cannot be
+// read, is not an output file, or has no finite value at all.
+OutputFile read_output_file(const std::filesystem::path& path);
+
+}  // namespace kerbonix::plot

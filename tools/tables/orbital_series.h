@@ -1,0 +1,31 @@
+// Evaluation of the orbital series at one time: the eccentricity vector in the
+// fixed 1950 frame, the obliquity and the general precession in longitude.
+#pragma once
+
+#include "tools/tables/series_coefficients.h"
+
+namespace kerbonix::tables {
+
+inline constexpr double pi = 3.141592653589793;
+inline constexpr double radians_per_degree = pi / 180.0;
+
+// The orbit at one time t, in years after 1950 AD (negative in the past).
+struct OrbitAtTime {
+  double ecc_cos_peri = 0.0;    // e·cos ϖ, ϖ the perihelion longitude from the fixed 1950 equinox
+  double ecc_sin_peri = 0.0;    // e·sin ϖ
+  double obliquity_deg = 0.0;   // ε, degrees
+  double precession_deg = 0.0;  // ψ, degrees, growing with time and never reduced
+};
+
+OrbitAtTime evaluate_orbit(const SeriesCoefficients& coefficients, double t_years);
+
+// The eccentricity e, the length of the eccentricity vector.
+double eccentricity(const OrbitAtTime& orbit);
+
+// ω̃ = ϖ + ψ, the perihelion longitude from the moving equinox of date, in
+// degrees reduced to [0, 360). The Sun seen from the Earth is then at ω̃ + 180°.
+double perihelion_from_moving_equinox_deg(const OrbitAtTime& orbit);
+
+inline double radians_from_degrees(double degrees) { return radians_per_degree * degrees; }
+
+}  // namespace kerbonix::tables
