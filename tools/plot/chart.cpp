@@ -15,9 +15,8 @@ constexpr const char* insolation_axis_label = "Insolation (W/m²)";
 constexpr const char* generic_title = "Insolation";
 
 bool descriptions_repeat(const std::vector<NamedOutputFile>& files, const std::string& description) {
-  return std::count_if(files.begin(), files.end(), [&](const NamedOutputFile& file) {
-           return file.content.description == description;
-         }) > 1;
+  return std::count_if(files.begin(), files.end(),
+                       [&](const NamedOutputFile& file) { return file.content.description == description; }) > 1;
 }
 
 std::string series_label(const std::vector<NamedOutputFile>& files, const NamedOutputFile& file) {
@@ -30,9 +29,8 @@ std::string series_label(const std::vector<NamedOutputFile>& files, const NamedO
 
 std::string chart_title(const std::vector<NamedOutputFile>& files) {
   const std::string& first = files.front().content.description;
-  const bool shared = std::all_of(files.begin(), files.end(), [&](const NamedOutputFile& file) {
-    return file.content.description == first;
-  });
+  const bool shared = std::all_of(files.begin(), files.end(),
+                                  [&](const NamedOutputFile& file) { return file.content.description == first; });
   return shared && !first.empty() ? first : generic_title;
 }
 
@@ -51,8 +49,8 @@ Chart build_chart(const std::vector<NamedOutputFile>& files) {
   chart.x_label = layout == Layout::headed ? time_axis_label : line_axis_label;
   chart.y_label = insolation_axis_label;
   for (const NamedOutputFile& file : files) {
-    chart.series.push_back({series_label(files, file), split_into_runs(file.content.samples),
-                            file.content.too_wide_count});
+    chart.series.push_back(
+        {series_label(files, file), split_into_runs(file.content.samples), file.content.too_wide_count});
   }
   return chart;
 }

@@ -14,7 +14,7 @@ namespace kerbonix::plot {
 
 struct ChartSeries {
   std::string label;  // UTF-8
-  std::vector<Run> runs;
+  std::vector<PointRun> runs;
   std::size_t too_wide_count = 0;
 };
 

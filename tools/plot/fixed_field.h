@@ -8,9 +8,9 @@
 namespace kerbonix::plot {
 
 enum class FieldKind {
-  number,     // a finite value
-  not_finite, // "NaN", "Infinity", "-Inf" and the like
-  too_wide,   // all asterisks: the value did not fit its field
+  number,      // a finite value
+  not_finite,  // "NaN", "Infinity", "-Inf" and the like
+  too_wide,    // all asterisks: the value did not fit its field
 };
 
 struct FieldValue {

@@ -67,10 +67,14 @@ std::optional<std::string> describe_run(RunKind kind, std::string_view number_li
 
   const std::string prefix = "Latitude " + *latitude + "°, ";
   switch (kind) {
-    case RunKind::true_longitude: return prefix + "true longitude " + *second + "°";
-    case RunKind::mean_longitude: return prefix + "mean longitude " + *second + "°";
-    case RunKind::month: return prefix + "month " + *second;
-    case RunKind::global_annual_mean: break;
+    case RunKind::true_longitude:
+      return prefix + "true longitude " + *second + "°";
+    case RunKind::mean_longitude:
+      return prefix + "mean longitude " + *second + "°";
+    case RunKind::month:
+      return prefix + "month " + *second;
+    case RunKind::global_annual_mean:
+      break;
   }
   return std::nullopt;
 }

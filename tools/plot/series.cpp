@@ -14,10 +14,10 @@ int column_of(double x, double x_min, double x_max, int columns) {
   return static_cast<int>(std::clamp(column, 0.0, static_cast<double>(columns - 1)));
 }
 
-void keep_extremes(Run::const_iterator first, Run::const_iterator last, Run& kept) {
+void keep_extremes(PointRun::const_iterator first, PointRun::const_iterator last, PointRun& kept) {
   const auto [lowest, highest] =
       std::minmax_element(first, last, [](const Point& a, const Point& b) { return a.y < b.y; });
-  if (lowest == highest) {
+  if (lowest->y == highest->y) {
     kept.push_back(*lowest);
   } else {
     kept.push_back(*std::min(lowest, highest));
@@ -27,8 +27,8 @@ void keep_extremes(Run::const_iterator first, Run::const_iterator last, Run& kep
 
 }  // namespace
 
-std::vector<Run> split_into_runs(const std::vector<Sample>& samples) {
-  std::vector<Run> runs(1);
+std::vector<PointRun> split_into_runs(const std::vector<Sample>& samples) {
+  std::vector<PointRun> runs(1);
   for (const Sample& sample : samples) {
     if (std::isfinite(sample.x) && std::isfinite(sample.y)) {
       runs.back().push_back({sample.x, sample.y});
@@ -40,8 +40,8 @@ std::vector<Run> split_into_runs(const std::vector<Sample>& samples) {
   return runs;
 }
 
-Run decimate(const Run& run, double x_min, double x_max, int columns) {
-  Run kept;
+PointRun decimate(const PointRun& run, double x_min, double x_max, int columns) {
+  PointRun kept;
   auto group_start = run.begin();
   while (group_start != run.end()) {
     const int column = column_of(group_start->x, x_min, x_max, columns);

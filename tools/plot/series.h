@@ -13,14 +13,14 @@ struct Point {
   double y;
 };
 
-using Run = std::vector<Point>;
+using PointRun = std::vector<Point>;
 
 // The samples split at every missing or non-finite value; no run is empty.
-std::vector<Run> split_into_runs(const std::vector<Sample>& samples);
+std::vector<PointRun> split_into_runs(const std::vector<Sample>& samples);
 
 // The run reduced to at most two points per pixel column of [x_min, x_max]:
 // the minimum and the maximum of each column's consecutive points, in the
 // order they occur, so that no peak is lost.
-Run decimate(const Run& run, double x_min, double x_max, int columns);
+PointRun decimate(const PointRun& run, double x_min, double x_max, int columns);
 
 }  // namespace kerbonix::plot

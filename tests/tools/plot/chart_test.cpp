@@ -1,8 +1,9 @@
 // From output files to the chart: title, axis labels, legend labels and the
 // refusal to mix bare and headed files.
+#include "tools/plot/chart.h"
+
 #include <gtest/gtest.h>
 
-#include "tools/plot/chart.h"
 #include "tools/plot/plot_error.h"
 
 namespace kerbonix::plot {
@@ -33,11 +34,13 @@ TEST(BuildChart, LabelsSeveralRunsByTheirDescriptions) {
   const Chart chart = build_chart({headed("a.txt", "Latitude 65°, month 7"), headed("b.txt", "Latitude 65°, month 1"),
                                    headed("c.txt", "Global annual mean")});
   EXPECT_EQ(chart.title, "Insolation");
-  EXPECT_EQ(labels(chart), (std::vector<std::string>{"Latitude 65°, month 7", "Latitude 65°, month 1", "Global annual mean"}));
+  EXPECT_EQ(labels(chart),
+            (std::vector<std::string>{"Latitude 65°, month 7", "Latitude 65°, month 1", "Global annual mean"}));
 }
 
 TEST(BuildChart, AddsTheFileNameWhereRunsRepeat) {
-  const Chart chart = build_chart({headed("old/a.txt", "Global annual mean"), headed("new/b.txt", "Global annual mean")});
+  const Chart chart =
+      build_chart({headed("old/a.txt", "Global annual mean"), headed("new/b.txt", "Global annual mean")});
   EXPECT_EQ(chart.title, "Global annual mean");
   EXPECT_EQ(labels(chart), (std::vector<std::string>{"Global annual mean (a.txt)", "Global annual mean (b.txt)"}));
 }

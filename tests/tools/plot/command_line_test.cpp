@@ -1,8 +1,8 @@
 // The command line of the plotting program: files, -o, help and the usage
 // errors, and the default chart path.
-#include <gtest/gtest.h>
-
 #include "tools/plot/command_line.h"
+
+#include <gtest/gtest.h>
 
 namespace kerbonix::plot {
 namespace {
@@ -27,8 +27,9 @@ struct PathCase {
 };
 
 TEST(DefaultChartPath, ReplacesOrAppendsTheExtension) {
-  const PathCase cases[] = {{"lat65.txt", "lat65.svg"}, {"lat65", "lat65.svg"},     {"a.b/run.out", "a.b/run.svg"},
-                            {"a.b/run", "a.b/run.svg"}, {".insolation", ".insolation.svg"}, {"run.1.dat", "run.1.svg"}};
+  const PathCase cases[] = {{"lat65.txt", "lat65.svg"},         {"lat65", "lat65.svg"},
+                            {"a.b/run.out", "a.b/run.svg"},     {"a.b/run", "a.b/run.svg"},
+                            {".insolation", ".insolation.svg"}, {"run.1.dat", "run.1.svg"}};
   for (const PathCase& c : cases) EXPECT_EQ(default_chart_path(c.input), c.chart) << c.input;
 }
 

@@ -15,9 +15,9 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 TEST(SplitIntoRuns, BreaksAtEveryNonFiniteValue) {
-  const std::vector<Sample> samples = {{nan, 1},  {1, nan}, {2, 20}, {3, 30}, {4, nan}, {5, nan},
-                                       {6, 60},   {7, infinity}, {8, 80}, {9, 90}, {10, nan}};
-  const std::vector<Run> runs = split_into_runs(samples);
+  const std::vector<Sample> samples = {{nan, 1}, {1, nan},      {2, 20}, {3, 30}, {4, nan}, {5, nan},
+                                       {6, 60},  {7, infinity}, {8, 80}, {9, 90}, {10, nan}};
+  const std::vector<PointRun> runs = split_into_runs(samples);
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_EQ(runs[0].size(), 2u);
   EXPECT_DOUBLE_EQ(runs[0][0].y, 20);
@@ -32,8 +32,8 @@ TEST(SplitIntoRuns, AllGapsGiveNoRun) {
   EXPECT_TRUE(split_into_runs({}).empty());
 }
 
-Run ramp_with_spike(int count, int spike_index, double spike) {
-  Run run;
+PointRun ramp_with_spike(int count, int spike_index, double spike) {
+  PointRun run;
   for (int i = 0; i < count; ++i) run.push_back({static_cast<double>(i), i == spike_index ? spike : 400.0 + (i % 7)});
   return run;
 }
@@ -41,8 +41,8 @@ Run ramp_with_spike(int count, int spike_index, double spike) {
 TEST(Decimate, ASingleSpikeAmongAQuarterMillionPointsSurvives) {
   constexpr int count = 250'000;
   for (const double spike : {900.0, -50.0}) {
-    const Run run = ramp_with_spike(count, 123'457, spike);
-    const Run kept = decimate(run, 0, count - 1, 800);
+    const PointRun run = ramp_with_spike(count, 123'457, spike);
+    const PointRun kept = decimate(run, 0, count - 1, 800);
     EXPECT_LE(kept.size(), 1600u);
     const bool spike_kept = std::any_of(kept.begin(), kept.end(), [&](const Point& p) { return p.y == spike; });
     EXPECT_TRUE(spike_kept) << spike;
@@ -52,8 +52,8 @@ TEST(Decimate, ASingleSpikeAmongAQuarterMillionPointsSurvives) {
 
 TEST(Decimate, KeepsEachColumnsExtremesInTheOrderTheyOccur) {
   // Two columns over [0, 2): the first has its maximum before its minimum.
-  const Run run = {{0.0, 5}, {0.2, 9}, {0.4, 1}, {0.6, 4}, {1.0, 2}, {1.5, 3}, {1.9, 7}};
-  const Run kept = decimate(run, 0, 2, 2);
+  const PointRun run = {{0.0, 5}, {0.2, 9}, {0.4, 1}, {0.6, 4}, {1.0, 2}, {1.5, 3}, {1.9, 7}};
+  const PointRun kept = decimate(run, 0, 2, 2);
   ASSERT_EQ(kept.size(), 4u);
   EXPECT_DOUBLE_EQ(kept[0].y, 9);
   EXPECT_DOUBLE_EQ(kept[1].y, 1);
@@ -62,14 +62,14 @@ TEST(Decimate, KeepsEachColumnsExtremesInTheOrderTheyOccur) {
 }
 
 TEST(Decimate, LeavesASparseRunAsItIs) {
-  const Run run = {{0, 1}, {10, 3}, {20, 2}};
-  const Run kept = decimate(run, 0, 20, 800);
+  const PointRun run = {{0, 1}, {10, 3}, {20, 2}};
+  const PointRun kept = decimate(run, 0, 20, 800);
   ASSERT_EQ(kept.size(), 3u);
   for (std::size_t i = 0; i < run.size(); ++i) EXPECT_DOUBLE_EQ(kept[i].y, run[i].y);
 }
 
 TEST(Decimate, ReducesAFlatRunToOnePointPerColumn) {
-  Run run;
+  PointRun run;
   for (int i = 0; i < 1000; ++i) run.push_back({i * 0.001, 340.0});
   EXPECT_EQ(decimate(run, 0, 1, 10).size(), 10u);
   EXPECT_EQ(decimate(run, 0.5, 0.5, 10).size(), 1u);

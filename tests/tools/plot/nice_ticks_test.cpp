@@ -1,7 +1,7 @@
 // Round tick steps and axis ranges, and the text of tick labels.
-#include <gtest/gtest.h>
-
 #include "tools/plot/nice_ticks.h"
+
+#include <gtest/gtest.h>
 
 namespace kerbonix::plot {
 namespace {
@@ -12,8 +12,8 @@ struct StepCase {
 };
 
 TEST(NiceStep, RoundsUpToOneTwoOrFiveTimesAPowerOfTen) {
-  const StepCase cases[] = {{1, 1},     {1.01, 2},   {2, 2},     {2.1, 5},    {4.9, 5},  {5, 5},
-                            {5.1, 10},  {0.03, 0.05}, {0.3, 0.5}, {0.1, 0.1}, {73, 100}, {180, 200}};
+  const StepCase cases[] = {{1, 1},    {1.01, 2},    {2, 2},     {2.1, 5},   {4.9, 5},  {5, 5},
+                            {5.1, 10}, {0.03, 0.05}, {0.3, 0.5}, {0.1, 0.1}, {73, 100}, {180, 200}};
   for (const StepCase& c : cases) EXPECT_DOUBLE_EQ(nice_step(c.raw), c.nice) << c.raw;
 }
 
@@ -29,13 +29,10 @@ struct ScaleCase {
 
 TEST(NiceScale, CoversTheDataWithRoundTicks) {
   const ScaleCase cases[] = {
-      {-1000, 0, 10, -1000, 0, 100, 0},
-      {-1000, 1000, 10, -1000, 1000, 200, 0},
-      {421.3, 538.9, 8, 420, 540, 20, 0},
-      {0.12, 0.97, 8, 0.1, 1.0, 0.1, 1},
-      {1, 250000, 10, 0, 250000, 50000, 0},
-      {340, 340, 8, 336, 344, 1, 0},
-      {0, 0, 8, -1, 1, 0.5, 1},
+      {-1000, 0, 10, -1000, 0, 100, 0},   {-1000, 1000, 10, -1000, 1000, 200, 0},
+      {421.3, 538.9, 8, 420, 540, 20, 0}, {0.12, 0.97, 10, 0.1, 1.0, 0.1, 1},
+      {0.12, 0.97, 8, 0, 1.0, 0.2, 1},    {1, 250000, 10, 0, 250000, 50000, 0},
+      {340, 340, 8, 336, 344, 1, 0},      {0, 0, 8, -1, 1, 0.5, 1},
   };
   for (const ScaleCase& c : cases) {
     const AxisScale scale = nice_scale(c.data_min, c.data_max, c.target);

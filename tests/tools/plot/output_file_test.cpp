@@ -1,5 +1,7 @@
 // Reading output files: the layout and run description from the header, the
 // samples of the data lines, gaps, too-wide fields and what is rejected.
+#include "tools/plot/output_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "tests/tools/plot/plot_test_support.h"
 #include "tools/plot/fixed_field.h"
-#include "tools/plot/output_file.h"
 #include "tools/plot/plot_error.h"
 
 namespace kerbonix::plot {
@@ -40,7 +41,9 @@ TEST(FixedField, ReadsNumbersWordsAndAsterisks) {
     const std::optional<FieldValue> value = parse_fixed_field(c.field);
     ASSERT_TRUE(value) << c.field;
     EXPECT_EQ(value->kind, c.kind) << c.field;
-    if (c.kind == FieldKind::number) EXPECT_DOUBLE_EQ(value->number, c.number) << c.field;
+    if (c.kind == FieldKind::number) {
+      EXPECT_DOUBLE_EQ(value->number, c.number) << c.field;
+    }
   }
 }
 
@@ -58,10 +61,10 @@ struct HeaderCase {
 TEST(OutputFile, DescribesTheRunOfEachHeadedKind) {
   const HeaderCase cases[] = {
       {testing::true_longitude_header(), "Latitude 65°, true longitude 90°"},
-      {{testing::mean_longitude_heading, "      -65.           180.", column_heading},
+      {{testing::mean_longitude_heading, testing::number_line(-65, 180), column_heading},
        "Latitude -65°, mean longitude 180°"},
-      {{testing::month_heading, "       65.             7.", column_heading}, "Latitude 65°, month 7"},
-      {{testing::month_heading, "        0.             3.", column_heading}, "Latitude 0°, month 3"},
+      {{testing::month_heading, testing::number_line(65, 7), column_heading}, "Latitude 65°, month 7"},
+      {{testing::month_heading, testing::number_line(0, 3), column_heading}, "Latitude 0°, month 3"},
       {{column_heading}, "Global annual mean"},
   };
   for (const HeaderCase& c : cases) {
@@ -77,17 +80,18 @@ TEST(OutputFile, DescribesTheRunOfEachHeadedKind) {
 }
 
 TEST(OutputFile, AcceptsAHeaderReencodedToUtf8AndLinesWithoutCr) {
-  const OutputFile file = parse_output_file(
-      " Latitude(\xC2\xB0)       Month\n       65.             7.\n" + std::string(column_heading) + "\n");
+  const OutputFile file = parse_output_file(" Latitude(\xC2\xB0)       Month\n" + testing::number_line(65, 7) + "\n" +
+                                            column_heading + "\n");
   EXPECT_EQ(file.description, "Latitude 65°, month 7");
   EXPECT_TRUE(file.samples.empty());
 }
 
 TEST(OutputFile, ReadsDatesValuesGapsAndTooWideFields) {
   std::vector<std::string> lines = testing::true_longitude_header();
-  lines.insert(lines.end(), {"     -1000.              479.38", "        0.              480.00",
-                             "        1.                 NaN", "        2.********************",
-                             "**********              481.50", "        3.              482.25"});
+  // Blank, the date field of 10 and the value field of 20 characters.
+  lines.insert(lines.end(), {"     -1000.              479.38", "         0.              480.00",
+                             "         1.                 NaN", "         2.********************",
+                             " **********              481.50", "         3.              482.25"});
   const OutputFile file = parse_output_file(crlf_lines(lines));
   EXPECT_EQ(file.too_wide_count, 2u);
   ASSERT_EQ(file.samples.size(), 4u);
@@ -123,9 +127,11 @@ TEST(OutputFile, RejectsWhatTheProgramsDoNotWrite) {
       {"a value with a trailing blank", "              479.38 \r\n", "line 1 "},
       {"a bare file with a headed line", crlf_lines({testing::bare_line(1), testing::data_line(0, 1)}), "line 2 "},
       {"a header without its number line", crlf_lines({testing::month_heading, column_heading}), "line 2 "},
-      {"a number line with text in the gap", crlf_lines({testing::month_heading, "       65.  x          7.", column_heading}),
+      {"a number line with text in the gap",
+       crlf_lines({testing::month_heading, testing::number_line(65, 7).replace(12, 1, "x"), column_heading}),
        "line 2 "},
-      {"a header without its column heading", crlf_lines({testing::month_heading, "       65.             7."}), "line 3 "},
+      {"a header without its column heading", crlf_lines({testing::month_heading, testing::number_line(65, 7)}),
+       "line 3 "},
       {"a bare line in a headed file", crlf_lines({column_heading, testing::bare_line(1)}), "line 2 "},
       {"a data line with a bad date", crlf_lines({column_heading, "      abc.              479.38"}), "line 2 "},
   };

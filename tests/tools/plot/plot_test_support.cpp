@@ -38,6 +38,12 @@ std::string data_line(double kyr, double value) {
   return text;
 }
 
+std::string number_line(double latitude, double second) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%9.0f.     %14.0f.", latitude, second);
+  return text;
+}
+
 std::string bare_line(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%20.2f", value);
@@ -45,7 +51,7 @@ std::string bare_line(double value) {
 }
 
 std::vector<std::string> true_longitude_header() {
-  return {true_longitude_heading, "       65.            90.", column_heading};
+  return {true_longitude_heading, number_line(65, 90), column_heading};
 }
 
 ScratchDirectory::ScratchDirectory() {
@@ -68,7 +74,8 @@ std::filesystem::path ScratchDirectory::write(const std::string& name, const std
 
 std::vector<std::string> ScratchDirectory::entries() const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(path_))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

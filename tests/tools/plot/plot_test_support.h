@@ -19,6 +19,9 @@ std::string crlf_lines(const std::vector<std::string>& lines);
 // A headed data line: blank, date in thousands of years F10.0, value F20.2.
 std::string data_line(double kyr, double value);
 
+// The number line of a header: latitude F10.0, 5X, longitude or month F15.0.
+std::string number_line(double latitude, double second);
+
 // A bare data line: the value F20.2.
 std::string bare_line(double value);
 

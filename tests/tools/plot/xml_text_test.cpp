@@ -1,8 +1,8 @@
 // Text for the SVG document: the degree byte of the output files, valid and
 // invalid UTF-8, forbidden control characters and markup characters.
-#include <gtest/gtest.h>
-
 #include "tools/plot/xml_text.h"
+
+#include <gtest/gtest.h>
 
 namespace kerbonix::plot {
 namespace {

@@ -1,0 +1,31 @@
+// The scales span the smallest and largest values of all series together.
+#include "tools/plot/plot_frame.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kerbonix::plot {
+namespace {
+
+constexpr int x_tick_target = 10;
+constexpr int y_tick_target = 8;
+
+}  // namespace
+
+PlotFrame frame_for(const Chart& chart) {
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  double x_min = infinity, x_max = -infinity, y_min = infinity, y_max = -infinity;
+  for (const ChartSeries& series : chart.series) {
+    for (const PointRun& run : series.runs) {
+      for (const Point& point : run) {
+        x_min = std::min(x_min, point.x);
+        x_max = std::max(x_max, point.x);
+        y_min = std::min(y_min, point.y);
+        y_max = std::max(y_max, point.y);
+      }
+    }
+  }
+  return {nice_scale(x_min, x_max, x_tick_target), nice_scale(y_min, y_max, y_tick_target)};
+}
+
+}  // namespace kerbonix::plot
