@@ -30,6 +30,7 @@ bool TablePair::seek(double t, OrbitalValues& record) {
   const double x = t / 1000.0;  // tables count in thousands of years
   const Position start = position();
   if (find_line(x, start) && reread_matched_line(record)) return true;
+  restore(start);
   const float none = std::numeric_limits<float>::quiet_NaN();
   record = {none, none, none, none};
   return false;

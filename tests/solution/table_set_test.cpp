@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                  run_dates(-5000000, 2000, 2501), std::nullopt},
         WalkCase{"NegativeForwardFromInsideTheTable", Half::negative, dates_from(0, -5000, -1),
                  run_dates(-4000000, 2000, 2001), std::nullopt},
-        WalkCase{"PositiveBackward", Half::positive, dates_from(0, 1000, 1), run_dates(1000000, -1000, 1000),
+        WalkCase{"PositiveBackward", Half::positive, dates_from(0, 5000, 1), run_dates(5000000, -1000, 5000),
                  std::nullopt},
         WalkCase{"PositiveBackwardEveryThirdLine", Half::positive, dates_from(0, 1000, 1),
                  run_dates(1000000, -3000, 334), std::nullopt}),
@@ -357,6 +357,22 @@ TEST_F(TableSetTest, NumbersAfterTheLastOneReadAreIgnored) {
   EXPECT_EQ(record_.ecc_sin_peri, 0.21f);
   EXPECT_EQ(record_.obliquity, 0.51f);
   EXPECT_EQ(record_.precession, 0.61f);
+}
+
+TEST_F(TableSetTest, LinesEndingInCarriageReturnOrNotEndedAreRead) {
+  write_files(Half::negative, "0 0.1 0.2 0 0\r\n-1 0.3 0.4 0 0", "0 0.5 0.6\r\n-1 0.7 0.8");
+  write_files(Half::positive, "1 0.1 0.2 0 0\n2 0.3 0.4 0 0", "1 0.5 0.6\n2 0.7 0.8");
+  struct Expected {
+    double t;
+    float ecc_cos_peri;
+    float precession;
+  };
+  for (const Expected& e : {Expected{-1000, 0.3f, 0.8f}, Expected{0, 0.1f, 0.6f}, Expected{-1000, 0.3f, 0.8f},
+                            Expected{2000, 0.3f, 0.8f}, Expected{1000, 0.1f, 0.6f}, Expected{2000, 0.3f, 0.8f}}) {
+    ASSERT_TRUE(tables_.look_up(e.t, record_)) << "t = " << e.t;
+    EXPECT_EQ(record_.ecc_cos_peri, e.ecc_cos_peri) << "t = " << e.t;
+    EXPECT_EQ(record_.precession, e.precession) << "t = " << e.t;
+  }
 }
 
 TEST_F(TableSetTest, DateOnlyInTheElementFileIsNotFound) {

@@ -17,7 +17,7 @@ double nice_step(double raw_step) {
   return 10.0 * power;
 }
 
-AxisScale nice_scale(double data_min, double data_max, int target_ticks) {
+AxisScale nice_scale(double data_min, double data_max, int target_ticks, AxisBounds bounds) {
   if (!(data_max > data_min)) {
     // A flat series gets a small span around its value.
     const double half_span = data_min == 0.0 ? 1.0 : std::abs(data_min) * 0.01;
@@ -26,10 +26,11 @@ AxisScale nice_scale(double data_min, double data_max, int target_ticks) {
   }
   AxisScale scale{};
   scale.step = nice_step((data_max - data_min) / std::max(target_ticks, 1));
-  const double first = std::floor(data_min / scale.step + 1e-9);
-  const double last = std::ceil(data_max / scale.step - 1e-9);
-  scale.low = first * scale.step;
-  scale.high = last * scale.step;
+  const bool widen = bounds == AxisBounds::round_ticks;
+  const double first = widen ? std::floor(data_min / scale.step + 1e-9) : std::ceil(data_min / scale.step - 1e-9);
+  const double last = widen ? std::ceil(data_max / scale.step - 1e-9) : std::floor(data_max / scale.step + 1e-9);
+  scale.low = widen ? first * scale.step : data_min;
+  scale.high = widen ? last * scale.step : data_max;
   for (double multiple = first; multiple <= last; multiple += 1.0) scale.ticks.push_back(multiple * scale.step);
   scale.decimals = std::max(0, -static_cast<int>(std::floor(std::log10(scale.step) + 1e-9)));
   return scale;

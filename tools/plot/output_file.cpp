@@ -49,8 +49,9 @@ void read_bare_lines(const std::vector<std::string_view>& lines, OutputFile& fil
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::optional<FieldValue> value =
         lines[i].size() == bare_line_width ? parse_fixed_field(lines[i]) : std::nullopt;
-    if (!value)
+    if (!value) {
       reject_line(i, i == 0 ? "a header line or a value field of 20 characters" : "a value field of 20 characters");
+    }
     add_sample(file, FieldValue{FieldKind::number, static_cast<double>(i + 1)}, *value);
   }
 }

@@ -1,4 +1,5 @@
-// The scales span the smallest and largest values of all series together.
+// The scales span the smallest and largest values of all series together;
+// the time axis ends where the data end, the insolation axis on whole ticks.
 #include "tools/plot/plot_frame.h"
 
 #include <algorithm>
@@ -25,7 +26,8 @@ PlotFrame frame_for(const Chart& chart) {
       }
     }
   }
-  return {nice_scale(x_min, x_max, x_tick_target), nice_scale(y_min, y_max, y_tick_target)};
+  return {nice_scale(x_min, x_max, x_tick_target, AxisBounds::data),
+          nice_scale(y_min, y_max, y_tick_target, AxisBounds::round_ticks)};
 }
 
 }  // namespace kerbonix::plot

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int text_line_height = 20;
 constexpr int first_text_line = plot_bottom + 75;
+constexpr int legend_text_x = plot_left + 38;
 constexpr std::array<const char*, 8> series_colours = {"#1f5fa8", "#d1495b", "#2e8b57", "#e08a00",
                                                        "#6a4c93", "#00828c", "#8c5a2b", "#555555"};
 
@@ -109,15 +110,15 @@ int append_legend_and_notes(const Chart& chart, std::string& out) {
     for (std::size_t i = 0; i < chart.series.size(); ++i, ++line) {
       const std::string stroke = std::string(" stroke=\"") + colour_of(i) + "\" stroke-width=\"2\"";
       out += line_element(plot_left, text_line_y(line), plot_left + 30, text_line_y(line), stroke);
-      out += text_element(plot_left + 38, text_line_y(line) + 4, "class=\"legend-entry\"", chart.series[i].label);
+      out += text_element(legend_text_x, text_line_y(line) + 4, "class=\"legend-entry\"", chart.series[i].label);
     }
     out += "</g>\n";
   }
   for (const ChartSeries& series : chart.series) {
     if (series.too_wide_count == 0) continue;
     const std::string note = skipped_note(series.too_wide_count);
-    out += text_element(plot_left + 38, text_line_y(line++) + 4, "class=\"note\" fill=\"#7a2e00\"",
-                        has_legend ? series.label + ": " + note : note);
+    out += text_element(has_legend ? legend_text_x : plot_left, text_line_y(line++) + 4,
+                        "class=\"note\" fill=\"#7a2e00\"", has_legend ? series.label + ": " + note : note);
   }
   return line;
 }
