@@ -47,7 +47,7 @@ bool TablePair::find_line(double x, Position start) {
   return order_ == Order::ordered ? search_back(x, start) : search_from_first_line(x, start);
 }
 
-// In an ordered file a date before the start lies a few lines back, line by line.
+// In an ordered file a date before the start is sought backward from it, line by line.
 bool TablePair::search_back(double x, Position start) {
   restore(start);
   double y = no_value;

@@ -1,0 +1,188 @@
+// Opening, truncating and closing file units, the failures of the open and of a
+// refused write, and the end of the program with units still open.
+#include "textio/unit_table.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "text_test_support.h"
+#include "textio/io_failure.h"
+#include "textio/list_input.h"
+#include "textio/list_output.h"
+#include "textio/text_field.h"
+
+namespace kerbonix {
+namespace {
+
+constexpr int file_unit = 22;
+
+class FileUnitTest : public testing::TextLayerTest {
+ protected:
+  // The first record of the unit as the fixed-width text read sees it.
+  std::string first_record(int number) {
+    TextField<30> field;
+    read_text_field(number, field.span());
+    return std::string(field.trimmed());
+  }
+};
+
+struct OpenFailureCase {
+  const char* label;
+  std::string name;
+  OpenStatus status;
+  FailureSource source;
+  std::string_view message;
+};
+
+TEST_F(FileUnitTest, OpenFailuresCarryTheirReason) {
+  scratch.write("plain.txt", "x\n");
+  std::filesystem::create_directory(scratch.path("folder"));
+  constexpr std::string_view missing_file = "The system cannot find the file specified.";
+  constexpr std::string_view missing_path = "The system cannot find the path specified.";
+  constexpr std::string_view denied = "Access Denied.";
+  const OpenFailureCase cases[] = {
+      {"blank name", "    ", OpenStatus::none, FailureSource::library, library_message::bad_file_specification},
+      {"empty name", "", OpenStatus::old, FailureSource::library, library_message::bad_file_specification},
+      {"missing file", scratch.path("absent.txt"), OpenStatus::old, FailureSource::operating_system, missing_file},
+      {"missing file here", "kerbonix-absent-file.txt", OpenStatus::old, FailureSource::operating_system,
+       missing_file},
+      {"missing directory, old", scratch.path("nodir/a.txt"), OpenStatus::old, FailureSource::operating_system,
+       missing_path},
+      {"missing directory, new", scratch.path("nodir/a.txt"), OpenStatus::none, FailureSource::operating_system,
+       missing_path},
+      {"file as directory", scratch.path("plain.txt/a.txt"), OpenStatus::old, FailureSource::operating_system,
+       missing_path},
+      {"directory, old", scratch.path("folder"), OpenStatus::old, FailureSource::operating_system, denied},
+      {"directory, new", scratch.path("folder"), OpenStatus::none, FailureSource::operating_system, denied},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    try {
+      open_unit(file_unit, c.name, c.status);
+      ADD_FAILURE() << "no failure";
+    } catch (const IoFailure& failure) {
+      EXPECT_EQ(failure.source, c.source);
+      EXPECT_EQ(failure.message, c.message);
+      EXPECT_EQ(failure.statement, Statement::open);
+      EXPECT_EQ(failure.unit, file_unit);
+    }
+    EXPECT_FALSE(unit_is_open(file_unit));
+  }
+}
+
+TEST_F(FileUnitTest, NameLosesItsSurroundingBlanks) {
+  std::string path = scratch.write("named.txt", "first\n");
+  open_unit(file_unit, "   " + path + "   ", OpenStatus::old);
+  EXPECT_TRUE(unit_is_open(file_unit));
+  EXPECT_EQ(first_record(file_unit), "first");
+}
+
+TEST_F(FileUnitTest, ReadOnlyFileOpensWithStatusOld) {
+  std::string path = scratch.write("locked.txt", "kept\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  open_unit(11, path, OpenStatus::old);
+  EXPECT_EQ(first_record(11), "kept");
+}
+
+TEST_F(FileUnitTest, ReadOnlyFileCannotBeOpenedForWriting) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  std::string path = scratch.write("locked.txt", "kept\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  try {
+    open_unit(file_unit, path, OpenStatus::none);
+    ADD_FAILURE() << "no failure";
+  } catch (const IoFailure& failure) {
+    EXPECT_EQ(failure.message, "Access Denied.");
+  }
+}
+
+TEST_F(FileUnitTest, ExistingFileWrittenWithoutStatusHoldsExactlyTheNewRecords) {
+  std::string path = scratch.write("out.txt", "old line one\nold line two\nold line three\n");
+  open_unit(file_unit, path, OpenStatus::none);
+  write_list(file_unit, {"a"});
+  write_list(file_unit, {1});
+  close_unit(file_unit);
+  EXPECT_EQ(testing::file_content(path), " a\r\n  1\r\n");
+}
+
+TEST_F(FileUnitTest, ExistingFileThatReceivesNoRecordKeepsItsContent) {
+  std::string path = scratch.write("out.txt", "old content\n");
+  open_unit(file_unit, path, OpenStatus::none);
+  close_unit(file_unit);
+  EXPECT_EQ(testing::file_content(path), "old content\n");
+}
+
+TEST_F(FileUnitTest, MissingFileIsCreatedEmpty) {
+  std::string path = scratch.path("new.txt");
+  open_unit(file_unit, path, OpenStatus::none);
+  close_unit(file_unit);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(testing::file_content(path), "");
+}
+
+TEST_F(FileUnitTest, ClosingAUnitThatIsNotOpenDoesNothing) {
+  EXPECT_NO_THROW(close_unit(file_unit));
+  EXPECT_FALSE(unit_is_open(file_unit));
+}
+
+TEST_F(FileUnitTest, UnitsAreIndependentByNumber) {
+  open_unit(11, scratch.write("a.txt", "from a\n"), OpenStatus::old);
+  open_unit(12, scratch.write("b.txt", "from b\n"), OpenStatus::old);
+  EXPECT_EQ(first_record(12), "from b");
+  EXPECT_EQ(first_record(11), "from a");
+  close_unit(11);
+  EXPECT_FALSE(unit_is_open(11));
+  EXPECT_TRUE(unit_is_open(12));
+}
+
+TEST_F(FileUnitTest, StopProgramWritesPendingOutputAndEndsWithStatusZero) {
+  std::string path = scratch.path("out.txt");
+  open_unit(file_unit, path, OpenStatus::none);
+  write_list(file_unit, {"last words"});
+  try {
+    stop_program();
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.status, 0);
+  }
+  EXPECT_FALSE(unit_is_open(file_unit));
+  EXPECT_EQ(testing::file_content(path), " last words\r\n");
+}
+
+void expect_disk_full(const IoFailure& failure, Statement statement) {
+  EXPECT_EQ(failure.source, FailureSource::operating_system);
+  EXPECT_EQ(failure.message, "There is not enough space on the disk.");
+  EXPECT_EQ(failure.statement, statement);
+  EXPECT_EQ(failure.unit, file_unit);
+}
+
+TEST_F(FileUnitTest, RefusedWriteIsReportedAtClose) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  open_unit(file_unit, "/dev/full", OpenStatus::none);
+  write_list(file_unit, {"one record"});
+  try {
+    close_unit(file_unit);
+    ADD_FAILURE() << "no failure";
+  } catch (const IoFailure& failure) {
+    expect_disk_full(failure, Statement::close);
+  }
+  EXPECT_FALSE(unit_is_open(file_unit));
+}
+
+TEST_F(FileUnitTest, RefusedWriteIsReportedByTheWriteThatFillsTheBuffer) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  open_unit(file_unit, "/dev/full", OpenStatus::none);
+  const std::string line(1000, 'x');
+  try {
+    for (int i = 0; i < 10000; ++i) write_list(file_unit, {line});
+    ADD_FAILURE() << "no failure";
+  } catch (const IoFailure& failure) {
+    expect_disk_full(failure, Statement::write);
+  }
+}
+
+}  // namespace
+}  // namespace kerbonix
