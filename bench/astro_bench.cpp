@@ -1,5 +1,6 @@
-// Cost of the insolation astronomy: one daily value, one integrand evaluation, an
-// ordinary monthly mean and a monthly mean in polar night (all 20 stages and a pause).
+// Cost of the insolation astronomy: one daily value (and the same formula written
+// plainly, as the yardstick), one integrand evaluation, an ordinary monthly mean and
+// a monthly mean in polar night (all 20 stages and a pause).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "astro/angle_constants.h"
 #include "astro/daily_insolation.h"
 #include "astro/monthly_insolation.h"
+#include "bench/plain_insolation.h"
 #include "solution/program_settings.h"
 #include "textio/console.h"
 
@@ -34,6 +36,27 @@ void BM_DailyInsolation(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DailyInsolation);
+
+// Every argument is hidden from the optimiser on every pass, so that the plain loop
+// cannot fold the sines of its constant latitude and obliquity out of the loop.
+void BM_DailyInsolationPlainLoop(benchmark::State& state) {
+  double so = 1365;
+  double lambda = 1.0;
+  double e = eccentricity;
+  double perihelion = 282.94 * degree;
+  double epsilon = obliquity;
+  double phi = 65 * degree;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(lambda);
+    benchmark::DoNotOptimize(e);
+    benchmark::DoNotOptimize(perihelion);
+    benchmark::DoNotOptimize(epsilon);
+    benchmark::DoNotOptimize(phi);
+    benchmark::DoNotOptimize(so);
+    benchmark::DoNotOptimize(plain::daily_insolation(lambda, e, perihelion, epsilon, phi, so));
+  }
+}
+BENCHMARK(BM_DailyInsolationPlainLoop);
 
 void BM_MonthlyIntegrand(benchmark::State& state) {
   settings().so = 1365;

@@ -115,10 +115,6 @@ void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
       value = u.line.substr(u.pos, end - u.pos);
       u.pos = end;
     }
-    if (repeat > 1 && value.data() != quoted.data()) {
-      quoted.assign(value);
-      value = quoted;
-    }
     for (int k = 0; k < repeat && target != targets.end(); ++k) assign(*target++, value, u.number);
     // What ends the value: the line end (blanks may stand before it) sets the flag;
     // blanks may be followed by one separating comma.

@@ -97,16 +97,17 @@ TEST_F(FilePositionTest, RestorePositionReturnsToARememberedRecord) {
 }
 
 // A file of several megabytes: many short lines and some longer than the reader's
-// first window of 128 KiB; each line starts with its number.
+// first window of 128 KiB; each line starts with its number and a blank.
 class LargeFileTest : public FilePositionTest {
  protected:
   void SetUp() override {
     std::string content;
     for (int i = 0; i < 40000; ++i) {
       offsets_.push_back(content.size());
-      char label[16];
+      char label[32];
       std::snprintf(label, sizeof label, "L%06d", i);
       content += label;
+      content += ' ';
       std::size_t filler = static_cast<std::size_t>(i * 37 % 151);
       if (i % 4001 == 7) filler = 150000 + static_cast<std::size_t>(i) * 3;  // beyond one window
       if (i == 1) filler = 300000;                                            // near the start
@@ -121,7 +122,7 @@ class LargeFileTest : public FilePositionTest {
 
   std::string label_of(std::size_t line) const {
     if (line + 1 == offsets_.size()) return "Llast";
-    char label[16];
+    char label[32];
     std::snprintf(label, sizeof label, "L%06zu", line);
     return label;
   }

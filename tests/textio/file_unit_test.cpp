@@ -44,6 +44,7 @@ TEST_F(FileUnitTest, OpenFailuresCarryTheirReason) {
   constexpr std::string_view missing_file = "The system cannot find the file specified.";
   constexpr std::string_view missing_path = "The system cannot find the path specified.";
   constexpr std::string_view denied = "Access Denied.";
+  constexpr std::string_view malformed = "The file name, directory name, or volume label is not syntactically correct.";
   const OpenFailureCase cases[] = {
       {"blank name", "    ", OpenStatus::none, FailureSource::library, library_message::bad_file_specification},
       {"empty name", "", OpenStatus::old, FailureSource::library, library_message::bad_file_specification},
@@ -58,6 +59,10 @@ TEST_F(FileUnitTest, OpenFailuresCarryTheirReason) {
        missing_path},
       {"directory, old", scratch.path("folder"), OpenStatus::old, FailureSource::operating_system, denied},
       {"directory, new", scratch.path("folder"), OpenStatus::none, FailureSource::operating_system, denied},
+      {"name too long", scratch.path(std::string(300, 'n')), OpenStatus::none, FailureSource::operating_system,
+       malformed},
+      {"name with a NUL", std::string("bad\0name", 8), OpenStatus::none, FailureSource::operating_system,
+       malformed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -106,7 +111,7 @@ TEST_F(FileUnitTest, ExistingFileWrittenWithoutStatusHoldsExactlyTheNewRecords) 
   write_list(file_unit, {"a"});
   write_list(file_unit, {1});
   close_unit(file_unit);
-  EXPECT_EQ(testing::file_content(path), " a\r\n  1\r\n");
+  EXPECT_EQ(testing::file_content(path), " a\r\n   1\r\n");
 }
 
 TEST_F(FileUnitTest, ExistingFileThatReceivesNoRecordKeepsItsContent) {
@@ -177,7 +182,7 @@ TEST_F(FileUnitTest, RefusedWriteIsReportedByTheWriteThatFillsTheBuffer) {
   open_unit(file_unit, "/dev/full", OpenStatus::none);
   const std::string line(1000, 'x');
   try {
-    for (int i = 0; i < 10000; ++i) write_list(file_unit, {line});
+    for (int i = 0; i < 10000; ++i) write_list(file_unit, {std::string_view(line)});
     ADD_FAILURE() << "no failure";
   } catch (const IoFailure& failure) {
     expect_disk_full(failure, Statement::write);

@@ -54,6 +54,7 @@ TEST_F(ListInputTest, IntegersAreSeparatedAndTheStatementEndsWithItsLastRecord) 
       {"5,,6", 2, {5, untouched, untouched}},
       {"1\n\n  ,\n2", 2, {1, 2, untouched}},
       {"1, ,2", 2, {1, untouched, untouched}},
+      {"5\n,,6", 3, {5, untouched, 6}},
       {"1 2 3 4", 3, {1, 2, 3}},
       {"7\t8", 2, {7, 8, untouched}},
       {"\n   \n  8", 1, {8, untouched, untouched}},
@@ -75,6 +76,15 @@ TEST_F(ListInputTest, IntegersAreSeparatedAndTheStatementEndsWithItsLastRecord) 
     EXPECT_EQ(next_record_text(), "next");
     close_unit(input_unit);
   }
+}
+
+TEST_F(ListInputTest, StatementWithoutTargetsSkipsOneRecord) {
+  feed("1\n2\n");
+  std::int32_t a = 0;
+  read_list(input_unit, {});
+  read_list(input_unit, {a});
+  EXPECT_EQ(a, 2);
+  EXPECT_FALSE(read_list(input_unit, {}, AtEnd::branch));
 }
 
 TEST_F(ListInputTest, EachStatementStartsWithAFreshRecord) {
@@ -143,6 +153,7 @@ TEST_F(ListInputTest, TextsAreQuotedOrTakenAsTheyStandAndFitTheirField) {
       {"'ab\ncd'", "abcd    ", "########"},
       {"''", "        ", "########"},
       {"'', z", "        ", "z       "},
+      {"'a'\n, 'b'", "a       ", "b       "},
       {"x,y", "x       ", "y       "},
       {"'a' 'b'", "a       ", "b       "},
       {"2*ab", "ab      ", "ab      "},
@@ -150,7 +161,7 @@ TEST_F(ListInputTest, TextsAreQuotedOrTakenAsTheyStandAndFitTheirField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
-    feed(std::string(c.input) + "\nnext\n");
+    feed(c.input);
     TextField<8> first, second;
     first.assign("########");
     second.assign("########");

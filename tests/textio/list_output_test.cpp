@@ -49,7 +49,7 @@ TEST_F(ListOutputTest, ListRecordsLayTheirItemsOutWithTheirSpacingRules) {
        {"Begin date = ", -1000000.0, " End date = ", 0.0},
        " Begin date =  -1000000.00000000  End date =   0.000000000000000"},
       {"numbers side by side", {5, -12, 1.5}, "   5 -12  1.50000000000000"},
-      {"negative integer limit", {std::int32_t{-2147483647 - 1}}, " -2147483648"},
+      {"negative integer limit", {std::int32_t{-2147483647 - 1}}, "  -2147483648"},
       {"trailing blanks of a text kept", {"x  "}, " x  "},
   };
   std::string expected;

@@ -1,0 +1,78 @@
+// Fuzz target: the group reader on arbitrary parameter-file bytes. The group has the
+// keys of the parameter file plus a text of three characters, so that long values are
+// cut; the reader runs twice on the unit, the second time after the first group.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "fuzz/fuzz_session.h"
+#include "fuzz/memory_file.h"
+#include "textio/group_reader.h"
+#include "textio/unit_table.h"
+
+namespace kerbonix::fuzz {
+namespace {
+
+constexpr int parameter_unit = 18;
+constexpr std::size_t guard = 8;
+constexpr char guard_byte = '\x5A';
+
+// The text fields of the group, each between guard bytes that no assignment may touch.
+class TextStore {
+ public:
+  static constexpr std::size_t lengths[] = {50, 50, 50, 50, 3};
+
+  TextStore() { bytes_.fill(guard_byte); }
+  std::span<char> field(std::size_t index) { return {bytes_.data() + start(index), lengths[index]}; }
+  bool guards_intact() const {
+    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+      for (std::size_t g = 0; g < guard; ++g) {
+        if (bytes_[start(i) - guard + g] != guard_byte || bytes_[start(i) + lengths[i] + g] != guard_byte) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t start(std::size_t index) {
+    std::size_t at = guard;
+    for (std::size_t i = 0; i < index; ++i) at += lengths[i] + guard;
+    return at;
+  }
+  std::array<char, start(std::size(lengths)) + guard> bytes_;
+};
+
+void read_twice(std::string_view parameter_file) {
+  static MemoryFile file;
+  file.assign(parameter_file);
+  TextStore texts;
+  std::array<double, 4> reals{};
+  const GroupVariable variables[] = {
+      {"nomascpos", GroupVariable::Kind::text, texts.field(0)},
+      {"nomascneg", GroupVariable::Kind::text, texts.field(1)},
+      {"nomprecpos", GroupVariable::Kind::text, texts.field(2)},
+      {"nomprecneg", GroupVariable::Kind::text, texts.field(3)},
+      {"pas", GroupVariable::Kind::real, {}, &reals[0]},
+      {"datedebut", GroupVariable::Kind::real, {}, &reals[1]},
+      {"datefin", GroupVariable::Kind::real, {}, &reals[2]},
+      {"so", GroupVariable::Kind::real, {}, &reals[3]},
+      {"short", GroupVariable::Kind::text, texts.field(4)},
+  };
+  const GroupDescriptor group{"NAMSTD", variables};
+  run_statements([&] {
+    open_unit(parameter_unit, file.name(), OpenStatus::old);
+    read_group(parameter_unit, group);
+    read_group(parameter_unit, group);
+  });
+  if (!texts.guards_intact()) finding("an assignment wrote outside its text field");
+}
+
+}  // namespace
+}  // namespace kerbonix::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  kerbonix::fuzz::read_twice({reinterpret_cast<const char*>(data), size});
+  return 0;
+}
