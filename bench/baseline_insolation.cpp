@@ -95,12 +95,16 @@ int main(int argc, char** argv) {
     request.latitude_rad = std::strtod(argv[9], nullptr) * 3.141592653589793 / 180.0;
     request.month = std::atoi(argv[10]);
   }
-  std::vector<double> dates;
-  dates.reserve(static_cast<std::size_t>(count));
-  double t = first;
-  for (long i = 0; i < count; ++i, t = t + step) dates.push_back(t);
   const bool reverse = step > 0;  // negative-time files hold the most recent date first
+  // Dates accumulate step by step; a reversed run needs them all before its first line.
+  std::vector<double> dates;
+  double t = first;
+  if (reverse) {
+    dates.reserve(static_cast<std::size_t>(count));
+    for (long i = 0; i < count; ++i, t = t + step) dates.push_back(t);
+  }
 
+  t = first;
   Tables tables(argv[1], argv[2]);
   std::FILE* out = std::fopen(argv[3], "wb");
   if (out == nullptr) {
@@ -112,7 +116,9 @@ int main(int argc, char** argv) {
   bool have = tables.next(line);
   char text[64];
   for (long k = 0; k < count; ++k) {
-    const double x = dates[static_cast<std::size_t>(reverse ? count - 1 - k : k)] / 1000.0;
+    const double date = reverse ? dates[static_cast<std::size_t>(count - 1 - k)] : t;
+    if (!reverse) t = t + step;
+    const double x = date / 1000.0;
     while (have && line.date > x) have = tables.next(line);
     const bool found = have && line.date == x;
     const int n = format_line(text, sizeof text, found, found ? compute(request, line) : 0.0);

@@ -8,7 +8,9 @@
 #include "textio/unit_table.h"
 
 int main() {
-  std::signal(SIGPIPE, SIG_IGN);  // a closed console is a failed write, not a killed process
+  // A closed console and a file that reaches the size limit are failed writes, not a killed process.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   using namespace kerbonix;
   try {
     run_program();

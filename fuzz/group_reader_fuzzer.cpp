@@ -19,29 +19,33 @@ constexpr int parameter_unit = 18;
 constexpr std::size_t guard = 8;
 constexpr char guard_byte = '\x5A';
 
+// The lengths of the group's text fields, and where each starts in the guarded store.
+constexpr std::size_t text_lengths[] = {50, 50, 50, 50, 3};
+constexpr std::size_t text_start(std::size_t index) {
+  std::size_t at = guard;
+  for (std::size_t i = 0; i < index; ++i) at += text_lengths[i] + guard;
+  return at;
+}
+constexpr std::size_t text_count = std::size(text_lengths);
+
 // The text fields of the group, each between guard bytes that no assignment may touch.
 class TextStore {
  public:
-  static constexpr std::size_t lengths[] = {50, 50, 50, 50, 3};
-
   TextStore() { bytes_.fill(guard_byte); }
-  std::span<char> field(std::size_t index) { return {bytes_.data() + start(index), lengths[index]}; }
+  std::span<char> field(std::size_t index) { return {bytes_.data() + text_start(index), text_lengths[index]}; }
   bool guards_intact() const {
-    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+    for (std::size_t i = 0; i < text_count; ++i) {
       for (std::size_t g = 0; g < guard; ++g) {
-        if (bytes_[start(i) - guard + g] != guard_byte || bytes_[start(i) + lengths[i] + g] != guard_byte) return false;
+        if (bytes_[text_start(i) - guard + g] != guard_byte || bytes_[text_start(i) + text_lengths[i] + g] != guard_byte) {
+          return false;
+        }
       }
     }
     return true;
   }
 
  private:
-  static constexpr std::size_t start(std::size_t index) {
-    std::size_t at = guard;
-    for (std::size_t i = 0; i < index; ++i) at += lengths[i] + guard;
-    return at;
-  }
-  std::array<char, start(std::size(lengths)) + guard> bytes_;
+  std::array<char, text_start(text_count)> bytes_;
 };
 
 void read_twice(std::string_view parameter_file) {

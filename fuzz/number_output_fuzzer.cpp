@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,17 +95,24 @@ void expect_read_back(double read, double written, std::string_view text, double
     if (read != written) finding("an infinity read back differently");
     return;
   }
-  if (!(std::fabs(read - written) <= half_unit(text) + std::fabs(written) * slack)) {
+  const double half = half_unit(text);
+  // Rounded up to its last decimal, a value near the largest double may name a number
+  // beyond it, which reads as an infinity.
+  if (std::isinf(read) && std::signbit(read) == std::signbit(written) &&
+      std::fabs(written) >= std::numeric_limits<double>::max() - 2.0 * half) {
+    return;
+  }
+  if (!(std::fabs(read - written) <= half + std::fabs(written) * slack)) {
     finding("a value read back further than half a unit of its last decimal");
   }
 }
 
 bool all_asterisks(std::string_view field) { return field.find_first_not_of('*') == std::string_view::npos; }
 
-// The text of a list-directed real: after its two leading characters, up to the end of the record or a blank.
-std::string_view list_real_text(std::string_view record) {
-  if (record.size() < 3 || record[0] != ' ' || (record[1] != ' ' && record[1] != '-')) finding("a list item without its leading blanks");
-  std::string_view text = record.substr(2);
+// The digits of a list-directed real item: after its two leading characters, up to a blank or the record end.
+std::string_view list_real_text(std::string_view item) {
+  if (item.size() < 3 || item[0] != ' ' || (item[1] != ' ' && item[1] != '-')) finding("a list item without its leading blanks");
+  std::string_view text = item.substr(2);
   return text.substr(0, text.find(' '));
 }
 
@@ -135,7 +143,9 @@ void check_entry(const Entry& e, std::string_view record) {
     }
     case Form::list_real:
       read_list(input_unit, {read});
-      expect_read_back(read, e.value, std::isfinite(e.value) ? list_real_text(record) : std::string_view{}, list_slack);
+      // The record's own leading blank comes first.
+      expect_read_back(read, e.value, std::isfinite(e.value) ? list_real_text(record.substr(1)) : std::string_view{},
+                       list_slack);
       return;
     case Form::list_integer:
       read_list(input_unit, {integer});

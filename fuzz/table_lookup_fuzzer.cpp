@@ -7,6 +7,7 @@
 //   byte 1: first date, a signed byte in thousands of years
 //   byte 2: step, a signed byte in units of 250 years
 //   byte 3: first date's fraction of a thousand years, in 1/256
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,9 @@ namespace {
 
 constexpr std::string_view separator = "%%\n";
 constexpr unsigned char padding_escape = 0xFE;
+// Blanks stop coming once a table has grown this long: enough for lines of several
+// windows of the reader, and lookups that stay quick.
+constexpr std::size_t padding_limit = 512 * 1024;
 
 std::string expand_padding(std::string_view text) {
   std::string out;
@@ -38,7 +42,8 @@ std::string expand_padding(std::string_view text) {
     if (k == 0) {
       out.push_back(text[i - 1]);
     } else {
-      out.append(std::size_t{k} * 1024, ' ');
+      const std::size_t room = padding_limit - std::min(out.size(), padding_limit);
+      out.append(std::min(std::size_t{k} * 1024, room), ' ');
     }
   }
   return out;

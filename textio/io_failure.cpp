@@ -33,6 +33,7 @@ std::string describe_system_error(int error_number) {
       return "The file name, directory name, or volume label is not syntactically correct.";
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return "There is not enough space on the disk.";
     default:
       return std::strerror(error_number);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -41,11 +42,15 @@ std::size_t LineReader::read_at(std::uint64_t offset, char* into, std::size_t co
 
 bool LineReader::read_more() {
   if (window_reaches_end_) return false;
-  if (cursor_ > 0) {
-    std::memmove(buffer_.get(), buffer_.get() + cursor_, size_ - cursor_);
-    window_offset_ += cursor_;
-    size_ -= cursor_;
-    cursor_ = 0;
+  // Slide the window up to the read position, but keep a few lines before it so that
+  // stepping back just after the slide needs no read; a long line gets all the room.
+  std::size_t behind = std::min(cursor_, capacity_ / 8);
+  if (size_ - cursor_ + behind >= capacity_) behind = 0;
+  if (const std::size_t drop = cursor_ - behind; drop > 0) {
+    std::memmove(buffer_.get(), buffer_.get() + drop, size_ - drop);
+    window_offset_ += drop;
+    size_ -= drop;
+    cursor_ = behind;
   }
   if (size_ == capacity_) {
     std::size_t larger = capacity_ * 2;

@@ -1,5 +1,6 @@
 #include "textio/list_input.h"
 
+#include <array>
 #include <string>
 
 #include "textio/io_failure.h"
@@ -14,7 +15,15 @@ namespace {
 struct EndOfInput {};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool ends_value(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
+
+// The characters that end a value, looked up rather than compared one by one: the
+// scan over each value is the inner loop of every table read.
+constexpr std::array<bool, 256> value_enders = [] {
+  std::array<bool, 256> enders{};
+  for (unsigned char c : {' ', '\t', ',', '/'}) enders[c] = true;
+  return enders;
+}();
+bool ends_value(char c) { return value_enders[static_cast<unsigned char>(c)]; }
 
 // Skips blanks and, at a record end, goes on in the next record.
 void skip_to_item(TextUnit& u) {

@@ -1,5 +1,6 @@
 #include "textio/value_syntax.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,13 +12,30 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-bool is_real_character(char c) {
-  switch (c) {
-    case '.': case 'E': case 'e': case 'D': case 'd': case 'Q': case 'q': case '+': case '-':
-      return true;
-    default:
-      return is_digit(c);
+// The characters a real may hold, as a table: every character of every number read
+// from the orbital tables passes this test.
+constexpr std::array<bool, 256> real_characters = [] {
+  std::array<bool, 256> accepted{};
+  for (unsigned char c : {'.', 'E', 'e', 'D', 'd', 'Q', 'q', '+', '-'}) accepted[c] = true;
+  for (unsigned char c = '0'; c <= '9'; ++c) accepted[c] = true;
+  return accepted;
+}();
+bool is_real_character(char c) { return real_characters[static_cast<unsigned char>(c)]; }
+
+// "digits.digits" with the exponent written after an "e", the form the converter reads.
+std::errc convert_with_exponent(std::string_view digits, std::int64_t exponent, double& magnitude) {
+  char small[96];
+  std::string large;
+  char* buffer = small;
+  const std::size_t needed = digits.size() + 16;
+  if (needed > sizeof small) {
+    large.resize(needed);
+    buffer = large.data();
   }
+  std::size_t n = digits.copy(buffer, digits.size());
+  buffer[n++] = 'e';
+  n = static_cast<std::size_t>(std::to_chars(buffer + n, buffer + needed, exponent).ptr - buffer);
+  return std::from_chars(buffer, buffer + n, magnitude).ec;
 }
 
 }  // namespace
@@ -54,9 +72,6 @@ bool parse_real_value(std::string_view text, double& value) {
     value = std::numeric_limits<double>::quiet_NaN();
     return true;
   }
-  for (std::size_t k = i; k < text.size(); ++k) {
-    if (!is_real_character(text[k])) return false;
-  }
   // The pattern: digits [. digits] [(E|D) [sign] digits | sign digits].
   const std::size_t mantissa = i;
   bool any_digit = false;
@@ -66,6 +81,10 @@ bool parse_real_value(std::string_view text, double& value) {
     while (i < text.size() && is_digit(text[i])) ++i, any_digit = true;
   }
   const std::size_t mantissa_end = i;
+  // The mantissa holds accepted characters only; the rest of the text must too.
+  for (std::size_t k = mantissa_end; k < text.size(); ++k) {
+    if (!is_real_character(text[k])) return false;
+  }
   if (!any_digit) {
     value = negative ? -0.0 : 0.0;
     return true;
@@ -84,6 +103,7 @@ bool parse_real_value(std::string_view text, double& value) {
       i = j;
     }
   }
+  double magnitude = 0.0;
   std::int64_t exponent = 0;
   if (exponent_digits != 0) {
     for (std::size_t k = exponent_digits; k < i && is_digit(text[k]); ++k) {
@@ -93,22 +113,8 @@ bool parse_real_value(std::string_view text, double& value) {
   }
   // Hand "digits.digits" and the exponent to the exact converter.
   std::string_view digits = text.substr(mantissa, mantissa_end - mantissa);
-  char small[96] = {};
-  std::string large;
-  char* buffer = small;
-  std::size_t needed = digits.size() + 16;
-  if (needed > sizeof small) {
-    large.resize(needed);
-    buffer = large.data();
-  }
-  std::size_t n = digits.copy(buffer, digits.size());
-  if (exponent != 0) {
-    buffer[n++] = 'e';
-    auto [end, ec] = std::to_chars(buffer + n, buffer + needed, exponent);
-    n = static_cast<std::size_t>(end - buffer);
-  }
-  double magnitude = 0.0;
-  auto [end, ec] = std::from_chars(buffer, buffer + n, magnitude);
+  const std::errc ec = exponent == 0 ? std::from_chars(digits.data(), digits.data() + digits.size(), magnitude).ec
+                                     : convert_with_exponent(digits, exponent, magnitude);
   if (ec == std::errc::result_out_of_range) {
     // Too large or too small for a double: the overflow gives an infinity, the underflow 0.
     std::size_t lead = digits.find_first_not_of("0.");

@@ -3,20 +3,19 @@
 #include "solution/table_set.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <stdexcept>
+#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "solution/program_settings.h"
+#include "tests/support/scratch_directory.h"
 #include "textio/file_position.h"
 #include "textio/io_failure.h"
 #include "textio/unit_table.h"
@@ -74,17 +73,11 @@ int precession_unit_of(Half half) {
 
 class TableSetTest : public ::testing::Test {
  protected:
-  TableSetTest() : saved_settings_(settings()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ktab-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
-    directory_ = pattern;
-  }
+  TableSetTest() : saved_settings_(settings()) {}
 
   ~TableSetTest() override {
     tables_.close();
     settings() = saved_settings_;
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
   }
 
   // Writes the two files of a half as given and names them in the settings.
@@ -135,12 +128,12 @@ class TableSetTest : public ::testing::Test {
   void name_file(TextField<50>& key, const char* file, const std::string& text) {
     const std::string path = (directory_ / file).string();
     ASSERT_LE(path.size(), 50u) << "temporary directory name too long: " << path;
-    std::ofstream(path, std::ios::binary) << text;
+    directory_.write(file, text);
     key.assign(path);
   }
 
   ProgramSettings saved_settings_;
-  std::filesystem::path directory_;
+  testing::ScratchDirectory directory_;
 };
 
 // ---------------------------------------------------------------------------

@@ -60,7 +60,7 @@ TEST_F(ConsoleTest, TypedLinesAreCutAt254Characters) {
 }
 
 TEST_F(ConsoleTest, FileRecordsAreNotCut) {
-  open_unit(11, scratch.write("long.txt", std::string(300, 'x') + "7\n"), OpenStatus::old);
+  open_old_file(11, "long.txt", std::string(300, 'x') + "7\n");
   std::string field(400, '#');
   read_text_field(11, field);
   EXPECT_EQ(field, std::string(300, 'x') + "7" + std::string(99, ' '));

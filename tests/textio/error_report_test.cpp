@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/file_bytes.h"
 #include "text_test_support.h"
 #include "textio/console.h"
 #include "textio/list_input.h"
@@ -77,9 +78,9 @@ TEST_F(ErrorReportTest, BlankOutputFileName) {
 
 TEST_F(ErrorReportTest, PendingOutputOfOpenFilesIsWrittenBeforeTheReport) {
   testing::ConsoleCapture console(scratch, "");
-  const std::string output = scratch.path("run.txt");
+  const std::string output = (scratch / "run.txt").string();
   open_unit(22, output, OpenStatus::none);
-  open_unit(11, scratch.write("empty.txt", ""), OpenStatus::old);
+  open_old_file(11, "empty.txt", "");
   write_list(22, {"header"});
   write_list(22, {1.5});
   std::int32_t first = 0;
@@ -87,7 +88,7 @@ TEST_F(ErrorReportTest, PendingOutputOfOpenFilesIsWrittenBeforeTheReport) {
             "? Kerbonix Runtime Error:\r\n? Attempt to read past end of file\r\n? READ(UNIT=11,...\r\n");
   EXPECT_FALSE(unit_is_open(11));
   EXPECT_FALSE(unit_is_open(22));
-  EXPECT_EQ(testing::file_content(output), " header\r\n   1.50000000000000\r\n");
+  EXPECT_EQ(testing::read_file(output), " header\r\n   1.50000000000000\r\n");
 }
 
 TEST_F(ErrorReportTest, FailureWhileClosingDoesNotHideTheReport) {
@@ -123,7 +124,7 @@ class FileSizeLimit {
 
 TEST_F(ErrorReportTest, FailingFileKeepsItsCompleteRecords) {
   testing::ConsoleCapture console(scratch, "");
-  const std::string output = scratch.path("run.txt");
+  const std::string output = (scratch / "run.txt").string();
   const std::string record = " line of the run\r\n";
   {
     FileSizeLimit limit(100000);  // not a whole number of records
@@ -134,7 +135,7 @@ TEST_F(ErrorReportTest, FailingFileKeepsItsCompleteRecords) {
     EXPECT_EQ(report.rfind("? System Error:\r\n", 0), 0u) << report;
     EXPECT_NE(report.find("? WRITE(UNIT=22,...\r\n"), std::string::npos) << report;
   }
-  const std::string content = testing::file_content(output);
+  const std::string content = testing::read_file(output);
   EXPECT_EQ(content.size(), 100000 / record.size() * record.size());
   std::string expected;
   while (expected.size() < content.size()) expected += record;

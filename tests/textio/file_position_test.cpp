@@ -20,7 +20,7 @@ constexpr int table_unit = 11;
 
 class FilePositionTest : public testing::TextLayerTest {
  protected:
-  void feed(std::string_view content) { open_unit(table_unit, scratch.write("table.txt", content), OpenStatus::old); }
+  void feed(std::string_view content) { open_old_file(table_unit, "table.txt", content); }
 
   // The start of the next record, or "<end>" when the file is used up.
   std::string next_record_start() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/file_bytes.h"
 #include "text_test_support.h"
 #include "textio/io_failure.h"
 #include "textio/list_input.h"
@@ -40,7 +41,7 @@ struct OpenFailureCase {
 
 TEST_F(FileUnitTest, OpenFailuresCarryTheirReason) {
   scratch.write("plain.txt", "x\n");
-  std::filesystem::create_directory(scratch.path("folder"));
+  std::filesystem::create_directory(scratch / "folder");
   constexpr std::string_view missing_file = "The system cannot find the file specified.";
   constexpr std::string_view missing_path = "The system cannot find the path specified.";
   constexpr std::string_view denied = "Access Denied.";
@@ -48,18 +49,18 @@ TEST_F(FileUnitTest, OpenFailuresCarryTheirReason) {
   const OpenFailureCase cases[] = {
       {"blank name", "    ", OpenStatus::none, FailureSource::library, library_message::bad_file_specification},
       {"empty name", "", OpenStatus::old, FailureSource::library, library_message::bad_file_specification},
-      {"missing file", scratch.path("absent.txt"), OpenStatus::old, FailureSource::operating_system, missing_file},
+      {"missing file", scratch / "absent.txt", OpenStatus::old, FailureSource::operating_system, missing_file},
       {"missing file here", "kerbonix-absent-file.txt", OpenStatus::old, FailureSource::operating_system,
        missing_file},
-      {"missing directory, old", scratch.path("nodir/a.txt"), OpenStatus::old, FailureSource::operating_system,
+      {"missing directory, old", scratch / "nodir/a.txt", OpenStatus::old, FailureSource::operating_system,
        missing_path},
-      {"missing directory, new", scratch.path("nodir/a.txt"), OpenStatus::none, FailureSource::operating_system,
+      {"missing directory, new", scratch / "nodir/a.txt", OpenStatus::none, FailureSource::operating_system,
        missing_path},
-      {"file as directory", scratch.path("plain.txt/a.txt"), OpenStatus::old, FailureSource::operating_system,
+      {"file as directory", scratch / "plain.txt/a.txt", OpenStatus::old, FailureSource::operating_system,
        missing_path},
-      {"directory, old", scratch.path("folder"), OpenStatus::old, FailureSource::operating_system, denied},
-      {"directory, new", scratch.path("folder"), OpenStatus::none, FailureSource::operating_system, denied},
-      {"name too long", scratch.path(std::string(300, 'n')), OpenStatus::none, FailureSource::operating_system,
+      {"directory, old", scratch / "folder", OpenStatus::old, FailureSource::operating_system, denied},
+      {"directory, new", scratch / "folder", OpenStatus::none, FailureSource::operating_system, denied},
+      {"name too long", scratch / std::string(300, 'n'), OpenStatus::none, FailureSource::operating_system,
        malformed},
       {"name with a NUL", std::string("bad\0name", 8), OpenStatus::none, FailureSource::operating_system,
        malformed},
@@ -111,22 +112,22 @@ TEST_F(FileUnitTest, ExistingFileWrittenWithoutStatusHoldsExactlyTheNewRecords) 
   write_list(file_unit, {"a"});
   write_list(file_unit, {1});
   close_unit(file_unit);
-  EXPECT_EQ(testing::file_content(path), " a\r\n   1\r\n");
+  EXPECT_EQ(testing::read_file(path), " a\r\n   1\r\n");
 }
 
 TEST_F(FileUnitTest, ExistingFileThatReceivesNoRecordKeepsItsContent) {
   std::string path = scratch.write("out.txt", "old content\n");
   open_unit(file_unit, path, OpenStatus::none);
   close_unit(file_unit);
-  EXPECT_EQ(testing::file_content(path), "old content\n");
+  EXPECT_EQ(testing::read_file(path), "old content\n");
 }
 
 TEST_F(FileUnitTest, MissingFileIsCreatedEmpty) {
-  std::string path = scratch.path("new.txt");
+  std::string path = (scratch / "new.txt").string();
   open_unit(file_unit, path, OpenStatus::none);
   close_unit(file_unit);
   EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_EQ(testing::file_content(path), "");
+  EXPECT_EQ(testing::read_file(path), "");
 }
 
 TEST_F(FileUnitTest, ClosingAUnitThatIsNotOpenDoesNothing) {
@@ -135,8 +136,8 @@ TEST_F(FileUnitTest, ClosingAUnitThatIsNotOpenDoesNothing) {
 }
 
 TEST_F(FileUnitTest, UnitsAreIndependentByNumber) {
-  open_unit(11, scratch.write("a.txt", "from a\n"), OpenStatus::old);
-  open_unit(12, scratch.write("b.txt", "from b\n"), OpenStatus::old);
+  open_old_file(11, "a.txt", "from a\n");
+  open_old_file(12, "b.txt", "from b\n");
   EXPECT_EQ(first_record(12), "from b");
   EXPECT_EQ(first_record(11), "from a");
   close_unit(11);
@@ -145,7 +146,7 @@ TEST_F(FileUnitTest, UnitsAreIndependentByNumber) {
 }
 
 TEST_F(FileUnitTest, StopProgramWritesPendingOutputAndEndsWithStatusZero) {
-  std::string path = scratch.path("out.txt");
+  std::string path = (scratch / "out.txt").string();
   open_unit(file_unit, path, OpenStatus::none);
   write_list(file_unit, {"last words"});
   try {
@@ -154,7 +155,7 @@ TEST_F(FileUnitTest, StopProgramWritesPendingOutputAndEndsWithStatusZero) {
     EXPECT_EQ(stop.status, 0);
   }
   EXPECT_FALSE(unit_is_open(file_unit));
-  EXPECT_EQ(testing::file_content(path), " last words\r\n");
+  EXPECT_EQ(testing::read_file(path), " last words\r\n");
 }
 
 void expect_disk_full(const IoFailure& failure, Statement statement) {

@@ -44,7 +44,7 @@ class GroupReaderTest : public testing::TextLayerTest {
  protected:
   // Reads the group from a file holding content; the unit stays open.
   void read_from(std::string_view content) {
-    open_unit(parameter_unit, scratch.write("Kerbonix.par", content), OpenStatus::old);
+    open_old_file(parameter_unit, "Kerbonix.par", content);
     const GroupVariable variables[] = {
         {"nomascpos", GroupVariable::Kind::text, std::span<char>(settings.nomascpos.data(), name_length)},
         {"nomascneg", GroupVariable::Kind::text, std::span<char>(settings.nomascneg.data(), name_length)},

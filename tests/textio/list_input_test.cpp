@@ -22,7 +22,7 @@ constexpr std::int32_t untouched = -99;
 class ListInputTest : public testing::TextLayerTest {
  protected:
   // Opens the unit on a file holding exactly these bytes.
-  void feed(std::string_view content) { open_unit(input_unit, scratch.write("input.txt", content), OpenStatus::old); }
+  void feed(std::string_view content) { open_old_file(input_unit, "input.txt", content); }
 
   // The next record as the fixed-width text read sees it.
   std::string next_record_text() {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/support/file_bytes.h"
 #include "text_test_support.h"
 #include "textio/console.h"
 #include "textio/fixed_output.h"
@@ -19,13 +20,13 @@ class ListOutputTest : public testing::TextLayerTest {
   static constexpr int output_unit = 22;
 
   void SetUp() override {
-    path_ = scratch.path("records.txt");
+    path_ = (scratch / "records.txt").string();
     open_unit(output_unit, path_, OpenStatus::none);
   }
   // Closes the unit and returns what the file holds.
   std::string written() {
     close_unit(output_unit);
-    return testing::file_content(path_);
+    return testing::read_file(path_);
   }
 
  private:

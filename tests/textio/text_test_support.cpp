@@ -1,46 +1,19 @@
-// Scratch files and console capture for the text layer tests.
+// Console capture for the text layer tests.
 #include "text_test_support.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
+#include "tests/support/file_bytes.h"
 #include "textio/console.h"
 #include "textio/unit_table.h"
 
 namespace kerbonix::testing {
 
-ScratchDirectory::ScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kerbonix-textio-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  root_ = pattern;
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
-}
-
-std::string ScratchDirectory::path(std::string_view name) const { return (root_ / name).string(); }
-
-std::string ScratchDirectory::write(std::string_view name, std::string_view content) const {
-  std::string file = path(name);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  return file;
-}
-
-std::string file_content(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 ConsoleCapture::ConsoleCapture(const ScratchDirectory& scratch, std::string_view input)
-    : output_path_(scratch.path("console.out")) {
+    : output_path_((scratch / "console.out").string()) {
   input_fd_ = ::open(scratch.write("console.in", input).c_str(), O_RDONLY | O_CLOEXEC);
   output_fd_ = ::open(output_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (input_fd_ < 0 || output_fd_ < 0) throw std::runtime_error("console files cannot be opened");
@@ -53,8 +26,12 @@ ConsoleCapture::~ConsoleCapture() {
   ::close(output_fd_);
 }
 
-std::string ConsoleCapture::output() const { return file_content(output_path_); }
+std::string ConsoleCapture::output() const { return read_file(output_path_); }
 
 void TextLayerTest::TearDown() { close_all_units_quietly(); }
+
+void TextLayerTest::open_old_file(int unit, std::string_view name, std::string_view content) const {
+  open_unit(unit, scratch.write(name, content).string(), OpenStatus::old);
+}
 
 }  // namespace kerbonix::testing

@@ -1,5 +1,5 @@
-// Helpers of the table generator tests: temporary directories, running the built
-// generator, and reading table files back as rows of numbers.
+// Helpers of the table generator tests: running the built generator, the data
+// directories, and reading table files back as rows of numbers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/support/child_process.h"
 
 namespace kerbonix::tables::testing {
 
@@ -28,31 +30,11 @@ struct NamedCase {
   }
 };
 
-// A fresh directory under the system's temporary directory, removed on destruction.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory();
-  ~TemporaryDirectory();
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-struct GeneratorRun {
-  int exit_status = -1;
-  std::string standard_error;
-};
-
 // Runs the built generator with the given arguments (each passed as one word).
-GeneratorRun run_generator(const std::vector<std::string>& arguments);
+kerbonix::testing::ChildOutcome run_generator(const std::vector<std::string>& arguments);
 
 std::filesystem::path bundled_coefficients_directory();
 std::filesystem::path default_tables_directory();
-
-std::string read_file(const std::filesystem::path& path);
 
 // Every line of the file as its blank-separated numbers; a token that is not a
 // number, or a line that does not end in LF, fails the current test.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/tools/table_test_support.h"
 #include "tools/tables/table_text.h"
 
@@ -44,7 +46,7 @@ void expect_layout(const std::filesystem::path& directory, const TableLayout& la
                    double step_kyr) {
   SCOPED_TRACE(layout.name);
   const auto path = directory / layout.name;
-  expect_plain_lines(testing::read_file(path));
+  expect_plain_lines(kerbonix::testing::read_file(path));
   const auto rows = testing::read_table(path);
   ASSERT_EQ(rows.size(), line_count);
   for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -80,7 +82,7 @@ TEST(TablesFormat, PrecessionIsNotReducedAndGrowsWithTime) {
 }
 
 TEST(TablesFormat, DefaultParameterFileNamesTheFourTables) {
-  const std::string parameters = testing::read_file(testing::default_tables_directory() / "Kerbonix.par");
+  const std::string parameters = kerbonix::testing::read_file(testing::default_tables_directory() / "Kerbonix.par");
   EXPECT_NE(parameters.find("&NAMSTD"), std::string::npos);
   for (const TableLayout& layout : table_layouts) {
     EXPECT_NE(parameters.find("'" + std::string(layout.name) + "'"), std::string::npos) << layout.name;
@@ -106,10 +108,10 @@ class TablesGrid : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(TablesGrid, WritesEveryDateOfTheSpan) {
   const GridCase& grid = GetParam();
-  const testing::TemporaryDirectory output;
+  const kerbonix::testing::ScratchDirectory output;
   const auto run = testing::run_generator({"--coefficients", testing::bundled_coefficients_directory().string(),
                                            "--out", output.path().string(), "--span", grid.span, "--step", grid.step});
-  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  ASSERT_EQ(run.status, 0) << run.error_output;
   for (const TableLayout& layout : table_layouts) expect_layout(output.path(), layout, grid.line_count, grid.step_kyr);
 }
 

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "tests/support/scratch_directory.h"
 #include "tests/tools/table_test_support.h"
 #include "tools/tables/command_line.h"
 
@@ -48,27 +49,27 @@ const BadCommandLine bad_command_lines[] = {
 class TablesBadOptions : public ::testing::TestWithParam<BadCommandLine> {};
 
 TEST_P(TablesBadOptions, AreRefusedWithAMessage) {
-  const testing::TemporaryDirectory output;
+  const kerbonix::testing::ScratchDirectory output;
   std::vector<std::string> arguments = {"--coefficients", testing::bundled_coefficients_directory().string(), "--out",
                                         output.path().string()};
   arguments.insert(arguments.end(), GetParam().extra_arguments.begin(), GetParam().extra_arguments.end());
   const auto run = testing::run_generator(arguments);
-  EXPECT_NE(run.exit_status, 0);
-  EXPECT_NE(run.standard_error.find(GetParam().expected_message), std::string::npos) << run.standard_error;
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.error_output.find(GetParam().expected_message), std::string::npos) << run.error_output;
   expect_directory_empty_of_tables(output.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, TablesBadOptions, ::testing::ValuesIn(bad_command_lines), testing::NamedCase{});
 
 TEST(TablesRequiredOptions, AreReportedWhenMissing) {
-  const testing::TemporaryDirectory output;
+  const kerbonix::testing::ScratchDirectory output;
   const auto without_out =
       testing::run_generator({"--coefficients", testing::bundled_coefficients_directory().string()});
-  EXPECT_NE(without_out.exit_status, 0);
-  EXPECT_NE(without_out.standard_error.find("option --out is required"), std::string::npos);
+  EXPECT_NE(without_out.status, 0);
+  EXPECT_NE(without_out.error_output.find("option --out is required"), std::string::npos);
   const auto without_coefficients = testing::run_generator({"--out", output.path().string()});
-  EXPECT_NE(without_coefficients.exit_status, 0);
-  EXPECT_NE(without_coefficients.standard_error.find("option --coefficients is required"), std::string::npos);
+  EXPECT_NE(without_coefficients.status, 0);
+  EXPECT_NE(without_coefficients.error_output.find("option --coefficients is required"), std::string::npos);
 }
 
 TEST(TablesCommandLine, TakesTheGridAndDirectories) {
@@ -92,8 +93,8 @@ TEST(TablesCommandLine, DefaultsToAMillionYearsInStepsOfOneThousand) {
 TEST(TablesCommandLine, HelpNeedsNoOtherOption) {
   EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse_command_line({"--help"})));
   const auto run = testing::run_generator({"--help"});
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_TRUE(run.standard_error.empty());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.error_output.empty());
 }
 
 struct Damage {
@@ -127,8 +128,8 @@ class TablesDamagedCoefficients : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(TablesDamagedCoefficients, AreReportedWithFileAndLine) {
   const Damage& fault = GetParam();
-  const testing::TemporaryDirectory coefficients;
-  const testing::TemporaryDirectory output;
+  const kerbonix::testing::ScratchDirectory coefficients;
+  const kerbonix::testing::ScratchDirectory output;
   std::filesystem::copy(testing::bundled_coefficients_directory(), coefficients.path(),
                         std::filesystem::copy_options::recursive);
   const auto damaged_file = coefficients.path() / fault.file_name;
@@ -137,8 +138,8 @@ TEST_P(TablesDamagedCoefficients, AreReportedWithFileAndLine) {
 
   const auto run =
       testing::run_generator({"--coefficients", coefficients.path().string(), "--out", output.path().string()});
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_NE(run.standard_error.find(fault.expected_message), std::string::npos) << run.standard_error;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.error_output.find(fault.expected_message), std::string::npos) << run.error_output;
   expect_directory_empty_of_tables(output.path());
 }
 
@@ -146,32 +147,32 @@ INSTANTIATE_TEST_SUITE_P(CoefficientFiles, TablesDamagedCoefficients, ::testing:
                          testing::NamedCase{});
 
 TEST(TablesMissingCoefficients, DirectoryIsReported) {
-  const testing::TemporaryDirectory scratch;
+  const kerbonix::testing::ScratchDirectory scratch;
   const auto run = testing::run_generator(
       {"--coefficients", (scratch.path() / "absent").string(), "--out", scratch.path().string()});
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_NE(run.standard_error.find("cannot be opened"), std::string::npos) << run.standard_error;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.error_output.find("cannot be opened"), std::string::npos) << run.error_output;
 }
 
 TEST(TablesUnwritableOutput, MissingDirectoryIsReported) {
-  const testing::TemporaryDirectory scratch;
+  const kerbonix::testing::ScratchDirectory scratch;
   const auto absent = scratch.path() / "absent";
   const auto run = testing::run_generator(
       {"--coefficients", testing::bundled_coefficients_directory().string(), "--out", absent.string()});
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_NE(run.standard_error.find("not an existing directory"), std::string::npos) << run.standard_error;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.error_output.find("not an existing directory"), std::string::npos) << run.error_output;
   EXPECT_FALSE(std::filesystem::exists(absent));
 }
 
 TEST(TablesUnwritableOutput, TableNameTakenByADirectoryLeavesEveryOtherTableUnwritten) {
   for (const char* blocked : table_names) {
     SCOPED_TRACE(blocked);
-    const testing::TemporaryDirectory output;
+    const kerbonix::testing::ScratchDirectory output;
     std::filesystem::create_directory(output.path() / blocked);
     const auto run = testing::run_generator(
         {"--coefficients", testing::bundled_coefficients_directory().string(), "--out", output.path().string()});
-    EXPECT_EQ(run.exit_status, 1);
-    EXPECT_NE(run.standard_error.find("is a directory"), std::string::npos) << run.standard_error;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.error_output.find("is a directory"), std::string::npos) << run.error_output;
     for (const char* name : table_names) {
       if (name == blocked) continue;
       EXPECT_FALSE(std::filesystem::exists(output.path() / name)) << name;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "tests/support/scratch_directory.h"
 #include "tests/tools/table_test_support.h"
 
 namespace kerbonix::tables {
@@ -26,10 +27,10 @@ struct TableName {
 class TablesRegeneration : public ::testing::TestWithParam<TableName> {};
 
 TEST_P(TablesRegeneration, MatchesTheCommittedTable) {
-  const testing::TemporaryDirectory output;
+  const kerbonix::testing::ScratchDirectory output;
   const auto run = testing::run_generator(
       {"--coefficients", testing::bundled_coefficients_directory().string(), "--out", output.path().string()});
-  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  ASSERT_EQ(run.status, 0) << run.error_output;
 
   const auto generated = testing::read_table(output.path() / GetParam().file_name);
   const auto committed = testing::read_table(testing::default_tables_directory() / GetParam().file_name);

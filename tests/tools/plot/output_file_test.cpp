@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_directory.h"
 #include "tests/tools/plot/plot_test_support.h"
 #include "tools/plot/fixed_field.h"
 #include "tools/plot/plot_error.h"
@@ -148,7 +149,7 @@ TEST(OutputFile, RejectsWhatTheProgramsDoNotWrite) {
 }
 
 TEST(OutputFile, ReadingNamesTheFileInEveryFailure) {
-  const testing::ScratchDirectory directory;
+  const kerbonix::testing::ScratchDirectory directory;
   const auto expect_failure = [](const std::filesystem::path& path, const std::string& reason) {
     try {
       read_output_file(path);
@@ -159,7 +160,7 @@ TEST(OutputFile, ReadingNamesTheFileInEveryFailure) {
       EXPECT_NE(message.find(reason), std::string::npos) << message;
     }
   };
-  expect_failure(directory.file("missing.txt"), "No such file or directory");
+  expect_failure(directory / "missing.txt", "No such file or directory");
   expect_failure(directory.write("notes.txt", "some notes\n"), "not an output file");
   expect_failure(directory.write("empty.txt", ""), "no value to plot");
   expect_failure(directory.write("header-only.txt", crlf_lines(testing::true_longitude_header())), "no value to plot");

@@ -5,13 +5,16 @@
 #include <chrono>
 #include <cmath>
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/tools/plot/plot_test_support.h"
 
 namespace kerbonix::plot {
 namespace {
 
 using testing::crlf_lines;
-using testing::ScratchDirectory;
+using kerbonix::testing::read_file;
+using kerbonix::testing::ScratchDirectory;
 
 std::string month_run(int month, double offset) {
   std::vector<std::string> lines = {testing::month_heading, testing::number_line(65, month), testing::column_heading};
@@ -23,12 +26,12 @@ TEST(PlotProgram, DrawsSeveralFilesOnOneWellFormedChart) {
   const ScratchDirectory directory;
   const auto july = directory.write("july.txt", month_run(7, 500));
   const auto january = directory.write("january.txt", month_run(1, 200));
-  const auto chart = directory.file("chart.svg");
-  const testing::ProgramRun run = testing::run_plot_program({july.string(), january.string(), "-o", chart.string()});
+  const auto chart = directory / "chart.svg";
+  const auto run = testing::run_plot_program({july.string(), january.string(), "-o", chart.string()});
   ASSERT_EQ(run.status, 0) << run.error_output;
   EXPECT_TRUE(run.error_output.empty()) << run.error_output;
   EXPECT_TRUE(testing::is_well_formed_xml(chart));
-  const std::string svg = testing::read_bytes(chart);
+  const std::string svg = read_file(chart);
   EXPECT_NE(svg.find("<title>Insolation</title>"), std::string::npos);
   EXPECT_NE(svg.find(">Latitude 65°, month 7</text>"), std::string::npos);
   EXPECT_NE(svg.find(">Latitude 65°, month 1</text>"), std::string::npos);
@@ -40,11 +43,11 @@ TEST(PlotProgram, WritesBesideTheFileAndShowsGapsLineNumbersAndSkippedValues) {
   const auto bare = directory.write(
       "bare.out", crlf_lines({testing::bare_line(479.38), testing::bare_line(480.5), "                 NaN",
                               testing::bare_line(478.25), testing::bare_line(477), "********************"}));
-  const testing::ProgramRun run = testing::run_plot_program({bare.string()});
+  const auto run = testing::run_plot_program({bare.string()});
   ASSERT_EQ(run.status, 0) << run.error_output;
-  const auto chart = directory.file("bare.svg");
+  const auto chart = directory / "bare.svg";
   ASSERT_TRUE(testing::is_well_formed_xml(chart));
-  const std::string svg = testing::read_bytes(chart);
+  const std::string svg = read_file(chart);
   EXPECT_NE(svg.find(">Line number"), std::string::npos);
   EXPECT_NE(svg.find(">1 value too wide for its field was skipped</text>"), std::string::npos);
   std::size_t polylines = 0;
@@ -60,11 +63,11 @@ TEST(PlotProgram, PlotsAQuarterMillionLinesQuicklyIntoASmallChart) {
     lines.push_back(testing::data_line(i - 125'000, i == 77'777 ? 999.0 : 340.0 + std::sin(i * 0.001)));
   const auto input = directory.write("annual.txt", crlf_lines(lines));
   const auto start = std::chrono::steady_clock::now();
-  const testing::ProgramRun run = testing::run_plot_program({input.string()});
+  const auto run = testing::run_plot_program({input.string()});
   const auto elapsed = std::chrono::steady_clock::now() - start;
   ASSERT_EQ(run.status, 0) << run.error_output;
   EXPECT_LT(elapsed, std::chrono::seconds(2));  // generous, for loaded machines
-  const std::string svg = testing::read_bytes(directory.file("annual.svg"));
+  const std::string svg = read_file(directory / "annual.svg");
   EXPECT_LT(svg.size(), 40'000u);
   EXPECT_NE(svg.find("<title>Global annual mean</title>"), std::string::npos);
   EXPECT_NE(svg.find(">1000</text>"), std::string::npos) << "the spike sets the top of the scale";
@@ -90,12 +93,12 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
   };
   for (const FailureCase& c : cases) {
     const ScratchDirectory directory;
-    const std::string root = directory.file("").parent_path().string();
+    const std::string root = directory.path().string();
     directory.write("good.txt", month_run(7, 500));
     directory.write("notes.txt", "Insolation notes\r\n");
     directory.write("nan.txt", crlf_lines({testing::column_heading, "     -1000.                 NaN"}));
     directory.write("bare.txt", crlf_lines({testing::bare_line(1)}));
-    std::filesystem::create_directory(directory.file("sub"));
+    std::filesystem::create_directory(directory / "sub");
     const std::vector<std::string> before = directory.entries();
 
     std::vector<std::string> arguments;
@@ -106,7 +109,7 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
     std::string message = c.message;
     if (message.front() == '@') message.replace(0, 1, root);
 
-    const testing::ProgramRun run = testing::run_plot_program(arguments);
+    const auto run = testing::run_plot_program(arguments);
     EXPECT_EQ(run.status, c.status) << c.what;
     EXPECT_NE(run.error_output.find("Kerbonix-plot: "), std::string::npos) << c.what;
     EXPECT_NE(run.error_output.find(message), std::string::npos) << c.what << ": " << run.error_output;

@@ -1,10 +1,12 @@
 // Fixtures of the plotting tests: output file lines as the insolation programs
-// write them, a scratch directory, and runs of the plotting program.
+// write them, and runs of the plotting program.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tests/support/child_process.h"
 
 namespace kerbonix::plot::testing {
 
@@ -28,31 +30,8 @@ std::string bare_line(double value);
 // The header of a true-longitude run at latitude 65 and longitude 90.
 std::vector<std::string> true_longitude_header();
 
-// A fresh directory, removed with its content at the end of the test.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-  std::filesystem::path file(const std::string& name) const { return path_ / name; }
-  std::filesystem::path write(const std::string& name, const std::string& bytes) const;
-  std::vector<std::string> entries() const;  // file names, sorted
-
- private:
-  std::filesystem::path path_;
-};
-
-std::string read_bytes(const std::filesystem::path& path);
-
-struct ProgramRun {
-  int status;
-  std::string error_output;
-};
-
-// Runs Kerbonix-plot with the arguments; stderr is captured.
-ProgramRun run_plot_program(const std::vector<std::string>& arguments);
+// Runs Kerbonix-plot with the arguments; its output and status are captured.
+kerbonix::testing::ChildOutcome run_plot_program(const std::vector<std::string>& arguments);
 
 // True when the file is well-formed XML, as python3's parser judges it.
 bool is_well_formed_xml(const std::filesystem::path& path);
