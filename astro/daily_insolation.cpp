@@ -12,24 +12,41 @@
 
 namespace kerbonix {
 
+namespace {
+
+double distance_ratio_of(double one_minus_e2, double lambda, double e, double perihelion_longitude) {
+  return one_minus_e2 / (e * std::cos(lambda - perihelion_longitude) + 1);
+}
+
+}  // namespace
+
 double distance_ratio(double lambda, double e, double perihelion_longitude) {
-  return (1 - e * e) / (e * std::cos(lambda - perihelion_longitude) + 1);
+  return distance_ratio_of(1 - e * e, lambda, e, perihelion_longitude);
+}
+
+DailyFixedTerms daily_fixed_terms(double e, double obliquity, double latitude) {
+  return {1 - e * e, std::sin(obliquity), std::sin(latitude), std::cos(latitude), std::tan(latitude)};
 }
 
 double daily_insolation(double lambda, double e, double perihelion_longitude, double obliquity,
                         double latitude) {
+  return daily_insolation(lambda, e, perihelion_longitude, latitude, daily_fixed_terms(e, obliquity, latitude));
+}
+
+double daily_insolation(double lambda, double e, double perihelion_longitude, double latitude,
+                        const DailyFixedTerms& fixed) {
   const double so = settings().so;
-  const double rho = distance_ratio(lambda, e, perihelion_longitude);
-  const double declination = std::asin(std::sin(obliquity) * std::sin(lambda));
+  const double rho = distance_ratio_of(fixed.one_minus_e2, lambda, e, perihelion_longitude);
+  const double declination = std::asin(fixed.sin_obliquity * std::sin(lambda));
   const double margin = half_pi - std::fabs(declination);
   if (-margin < latitude && latitude < margin) {
-    const double sunset_hour_angle = std::acos(-(std::tan(latitude) * std::tan(declination)));
-    return (sunset_hour_angle * std::sin(latitude) * std::sin(declination) +
-            std::cos(latitude) * std::cos(declination) * std::sin(sunset_hour_angle)) *
+    const double sunset_hour_angle = std::acos(-(fixed.tan_latitude * std::tan(declination)));
+    return (sunset_hour_angle * fixed.sin_latitude * std::sin(declination) +
+            fixed.cos_latitude * std::cos(declination) * std::sin(sunset_hour_angle)) *
            so / (rho * rho * pi);
   }
   const bool polar_day = latitude >= half_pi - declination || latitude <= -(declination + half_pi);
-  if (polar_day) return std::sin(latitude) * so * std::sin(declination) / (rho * rho);
+  if (polar_day) return fixed.sin_latitude * so * std::sin(declination) / (rho * rho);
   const bool polar_night = latitude <= -(half_pi - declination) || latitude >= declination + half_pi;
   if (polar_night) return 0.0;
   // Only a NaN latitude or declination fails every test above.

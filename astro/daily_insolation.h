@@ -12,6 +12,21 @@ double distance_ratio(double lambda, double e, double perihelion_longitude);
 double daily_insolation(double lambda, double e, double perihelion_longitude, double obliquity,
                         double latitude);
 
+// The terms of the daily formula that depend on the orbit and the place but not on the
+// day: formed once where many days share them (the monthly integral).
+struct DailyFixedTerms {
+  double one_minus_e2;
+  double sin_obliquity;
+  double sin_latitude;
+  double cos_latitude;
+  double tan_latitude;
+};
+DailyFixedTerms daily_fixed_terms(double e, double obliquity, double latitude);
+
+// daily_insolation with its fixed terms formed beforehand; the same value to the bit.
+double daily_insolation(double lambda, double e, double perihelion_longitude, double latitude,
+                        const DailyFixedTerms& fixed);
+
 // Insolation at a true longitude given in degrees, from the orbital values of a date.
 double daily_insolation_true(double true_longitude_deg, double ecc_cos_peri, double ecc_sin_peri,
                              double obliquity, double precession, double latitude_rad);

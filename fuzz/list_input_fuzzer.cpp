@@ -43,7 +43,11 @@ struct GuardedText {
   }
 };
 
+// The variables that the reads fill: up to four list targets, and one more text for the
+// fixed-width reads. `texts` never grows past its reserve, so the fields stay in place.
 struct Targets {
+  static constexpr std::size_t most_texts = 5;
+  Targets() { texts.reserve(most_texts); }
   std::array<std::int32_t, 4> integers{};
   std::array<double, 4> reals{};
   std::vector<GuardedText> texts;
@@ -57,7 +61,6 @@ void run(std::string_view plan, std::string_view records) {
   const std::size_t text_length = 1 + static_cast<unsigned char>(plan[2]) % 64;
 
   Targets targets;
-  targets.texts.reserve(5);
   for (int i = 0; i < target_count; ++i) {
     switch ((static_cast<unsigned char>(plan[1]) >> (2 * i)) & 3) {
       case 0: targets.list.emplace_back(targets.integers[i]); break;

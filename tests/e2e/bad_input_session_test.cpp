@@ -49,10 +49,8 @@ std::vector<std::string> split_after(const std::string& text, const std::string&
   return pieces;
 }
 
-std::vector<std::string> records_of(const std::string& text) { return split_after(text, "\r\n"); }
-
 std::string without_last_records(const std::string& text, std::size_t count) {
-  std::vector<std::string> lines = records_of(text);
+  std::vector<std::string> lines = split_after(text, "\r\n");
   std::string kept;
   for (std::size_t i = 0; i + count < lines.size(); ++i) kept += lines[i];
   return kept;
@@ -318,12 +316,19 @@ TEST_F(BadInputSession, TablesWithLinesOf100Kilobytes) {
   }
 }
 
-TEST_F(BadInputSession, ParameterFileThatIsADirectory) {
-  fs::remove(dir_ / "Kerbonix.par");
-  fs::create_directory(dir_ / "Kerbonix.par");
+TEST_F(BadInputSession, InputFilesThatAreDirectories) {
   for (const std::string& program : programs) {
-    SessionResult r = run("6\n", program);
+    ScratchDirectory dir;
+    write_tables(dir.path(), 3);
+    fs::create_directory(dir / "Kerbonix.par");
+    SessionResult r = run_session(program, dir.path(), "6\n");
     EXPECT_EQ(r.console, report(true, "Access Denied.", "OPEN(UNIT=18"));
+    EXPECT_EQ(r.status, 255);
+
+    fs::remove(dir_ / "precession-neg.dat");
+    fs::create_directory(dir_ / "precession-neg.dat");
+    r = run("4\nout.txt\n6\n", program);
+    EXPECT_TRUE(r.console.ends_with(dates_echo + report(true, "Access Denied.", "OPEN(UNIT=12")));
     EXPECT_EQ(r.status, 255);
   }
 }
