@@ -46,6 +46,7 @@ bool LineReader::read_more() {
   // stepping back just after the slide needs no read; a long line gets all the room.
   std::size_t behind = std::min(cursor_, capacity_ / 8);
   if (size_ - cursor_ + behind >= capacity_) behind = 0;
+  known_count_ = 0;
   if (const std::size_t drop = cursor_ - behind; drop > 0) {
     std::memmove(buffer_.get(), buffer_.get() + drop, size_ - drop);
     window_offset_ += drop;
@@ -65,7 +66,41 @@ bool LineReader::read_more() {
   return n > 0;
 }
 
+// The index of a known start, or known_count_; searched from the latest line read.
+std::size_t LineReader::known_index(std::size_t start) const {
+  for (std::size_t i = known_count_; i > 0; --i) {
+    if (known_starts_[i - 1] == start) return i - 1;
+  }
+  return known_count_;
+}
+
+// Adds the line [start, next_start) to the known starts when it joins them at either
+// end; otherwise the known starts begin again with it.
+void LineReader::note_line(std::size_t start, std::size_t next_start) {
+  if (known_count_ > 0 && known_starts_[known_count_ - 1] == start) {
+    if (known_count_ == known_capacity) {
+      std::memmove(known_starts_, known_starts_ + 1, (known_capacity - 1) * sizeof known_starts_[0]);
+      --known_count_;
+    }
+    known_starts_[known_count_++] = next_start;
+  } else if (known_count_ > 0 && known_starts_[0] == next_start) {
+    std::memmove(known_starts_ + 1, known_starts_, (known_capacity - 1) * sizeof known_starts_[0]);
+    known_starts_[0] = start;
+    if (known_count_ < known_capacity) ++known_count_;
+  } else {
+    known_starts_[0] = start;
+    known_starts_[1] = next_start;
+    known_count_ = 2;
+  }
+}
+
 bool LineReader::next_line(std::string_view& line) {
+  if (const std::size_t i = known_index(cursor_); i + 1 < known_count_) {
+    const std::size_t next = known_starts_[i + 1];
+    line = std::string_view(buffer_.get() + cursor_, next - 1 - cursor_);
+    cursor_ = next;
+    return true;
+  }
   std::size_t searched = cursor_;
   for (;;) {
     const char* start = buffer_.get() + cursor_;
@@ -73,7 +108,9 @@ bool LineReader::next_line(std::string_view& line) {
     if (lf != nullptr) {
       const char* end = static_cast<const char*>(lf);
       line = std::string_view(start, static_cast<std::size_t>(end - start));
-      cursor_ = static_cast<std::size_t>(end - buffer_.get()) + 1;
+      const std::size_t next = static_cast<std::size_t>(end - buffer_.get()) + 1;
+      note_line(cursor_, next);
+      cursor_ = next;
       return true;
     }
     std::size_t pending = size_ - cursor_;
@@ -88,6 +125,7 @@ bool LineReader::next_line(std::string_view& line) {
 }
 
 void LineReader::load_window(std::uint64_t offset) {
+  known_count_ = 0;
   window_reaches_end_ = false;
   window_offset_ = offset;
   cursor_ = 0;
@@ -105,6 +143,15 @@ void LineReader::seek(std::uint64_t offset) {
 void LineReader::step_back() {
   const std::uint64_t here = position();
   if (here == 0) return;
+  // A known line before the position; one starting the window is only taken when the
+  // window starts the file, as the search below would reload the window for it.
+  if (const std::size_t i = known_index(cursor_); i > 0 && i < known_count_) {
+    const std::size_t previous = known_starts_[i - 1];
+    if (previous > 0 || window_offset_ == 0) {
+      cursor_ = previous;
+      return;
+    }
+  }
   const std::size_t keep = capacity_ / 4 * 3;  // room left after the position when reloading
   if (cursor_ == 0) {
     load_window(here > keep ? here - keep : 0);
@@ -116,7 +163,9 @@ void LineReader::step_back() {
     const std::size_t limit = static_cast<std::size_t>(scan_end - window_offset_);
     const void* lf = ::memrchr(buffer_.get(), '\n', limit);
     if (lf != nullptr) {
-      cursor_ = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.get()) + 1;
+      const std::size_t start = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_.get()) + 1;
+      if (scan_end + 1 == here) note_line(start, static_cast<std::size_t>(here - window_offset_));
+      cursor_ = start;
       return;
     }
     if (window_offset_ == 0) {

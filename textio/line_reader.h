@@ -30,6 +30,15 @@ class LineReader {
   bool read_more();
   void load_window(std::uint64_t offset);
   std::size_t read_at(std::uint64_t offset, char* into, std::size_t count);
+  void note_line(std::size_t start, std::size_t next_start);
+  std::size_t known_index(std::size_t start) const;
+
+  // Line starts found in the window, in order, each line between two of them ending
+  // with the LF just before the later one: reading or stepping back within them needs
+  // no search. Emptied whenever the window changes.
+  static constexpr std::size_t known_capacity = 4;
+  std::size_t known_starts_[known_capacity] = {};
+  std::size_t known_count_ = 0;
 
   int fd_;
   bool seekable_;

@@ -77,6 +77,19 @@ void assign(const ReadTarget& target, std::string_view text, int unit_number) {
   if (!ok) fail_in_library(library_message::illegal_numeric_character, Statement::read, unit_number);
 }
 
+// A plain number that a value ender or the line end follows, for a real target: it
+// needs neither the repeat-count scan nor the general value syntax. False otherwise.
+bool take_plain_real(TextUnit& u, const ReadTarget& target) {
+  if (target.kind() != ReadTarget::Kind::real) return false;
+  const std::string_view rest = u.line.substr(u.pos);
+  double value = 0.0;
+  const std::size_t length = read_plain_real(rest, value);
+  if (length == 0 || (length < rest.size() && !ends_value(rest[length]))) return false;
+  target.real() = value;
+  u.pos += length;
+  return true;
+}
+
 // Reads the targets from the current record on; returns when they are served or a "/" ends the statement.
 void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
   std::string quoted;
@@ -96,35 +109,39 @@ void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
       continue;
     }
     u.ended_at_line_end = false;
-    // A repeat count r* in front of the value.
-    int repeat = 1;
-    std::size_t digits_end = u.pos;
-    while (digits_end < u.line.size() && u.line[digits_end] >= '0' && u.line[digits_end] <= '9') ++digits_end;
-    if (digits_end > u.pos && digits_end < u.line.size() && u.line[digits_end] == '*') {
-      std::int32_t count = 0;
-      parse_integer_value(u.line.substr(u.pos, digits_end - u.pos), count);
-      repeat = count > 0 ? count : 1;
-      u.pos = digits_end + 1;
-      skip_to_item(u);
-      c = u.line[u.pos];
-      if (c == '/') return;
-      if (c == ',') {
-        ++u.pos;
-        for (int k = 0; k < repeat && target != targets.end(); ++k) ++target;  // r null values
-        continue;
-      }
-    }
-    std::string_view value;
-    if ((c == '\'' || c == '"') && target->kind() == ReadTarget::Kind::text) {
-      read_quoted(u, quoted);
-      value = quoted;
+    if (take_plain_real(u, *target)) {
+      ++target;
     } else {
-      std::size_t end = u.pos;
-      while (end < u.line.size() && !ends_value(u.line[end])) ++end;
-      value = u.line.substr(u.pos, end - u.pos);
-      u.pos = end;
+      // A repeat count r* in front of the value.
+      int repeat = 1;
+      std::size_t digits_end = u.pos;
+      while (digits_end < u.line.size() && u.line[digits_end] >= '0' && u.line[digits_end] <= '9') ++digits_end;
+      if (digits_end > u.pos && digits_end < u.line.size() && u.line[digits_end] == '*') {
+        std::int32_t count = 0;
+        parse_integer_value(u.line.substr(u.pos, digits_end - u.pos), count);
+        repeat = count > 0 ? count : 1;
+        u.pos = digits_end + 1;
+        skip_to_item(u);
+        c = u.line[u.pos];
+        if (c == '/') return;
+        if (c == ',') {
+          ++u.pos;
+          for (int k = 0; k < repeat && target != targets.end(); ++k) ++target;  // r null values
+          continue;
+        }
+      }
+      std::string_view value;
+      if ((c == '\'' || c == '"') && target->kind() == ReadTarget::Kind::text) {
+        read_quoted(u, quoted);
+        value = quoted;
+      } else {
+        std::size_t end = u.pos;
+        while (end < u.line.size() && !ends_value(u.line[end])) ++end;
+        value = u.line.substr(u.pos, end - u.pos);
+        u.pos = end;
+      }
+      for (int k = 0; k < repeat && target != targets.end(); ++k) assign(*target++, value, u.number);
     }
-    for (int k = 0; k < repeat && target != targets.end(); ++k) assign(*target++, value, u.number);
     // What ends the value: the line end (blanks may stand before it) sets the flag;
     // blanks may be followed by one separating comma.
     while (u.pos < u.line.size() && is_blank(u.line[u.pos])) ++u.pos;

@@ -59,9 +59,8 @@ std::size_t write_all(int fd, const char* text, std::size_t size, int& error) {
 
 }  // namespace
 
-LineReader& input_reader(TextUnit& unit) {
-  if (!unit.reader) unit.reader.emplace(unit.input_fd, unit.kind == UnitKind::file, unit.number);
-  return *unit.reader;
+LineReader& make_input_reader(TextUnit& unit) {
+  return unit.reader.emplace(unit.input_fd, unit.kind == UnitKind::file, unit.number);
 }
 
 bool next_record(TextUnit& unit) {
@@ -105,8 +104,9 @@ void flush_pending(TextUnit& unit, Statement statement) {
 }
 
 void emit_record(TextUnit& unit, Statement statement) {
-  unit.record.append("\r\n");
+  constexpr std::string_view record_end = "\r\n";
   if (unit.kind == UnitKind::console) {
+    unit.record.append(record_end);
     write_console_text(unit.record);
     unit.record.clear();
     return;
@@ -115,7 +115,7 @@ void emit_record(TextUnit& unit, Statement statement) {
     unit.truncate_pending = false;
     if (unit.regular_file && ::ftruncate(unit.output_fd, 0) != 0) fail_in_system(errno, statement, unit.number);
   }
-  unit.pending.append(unit.record);
+  unit.pending.append(unit.record).append(record_end);
   unit.record.clear();
   if (unit.pending.size() >= pending_limit) flush_pending(unit, statement);
 }

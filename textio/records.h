@@ -7,8 +7,11 @@
 
 namespace kerbonix {
 
+// Makes the unit's input reader for its first read.
+LineReader& make_input_reader(TextUnit& unit);
+
 // The unit's input reader, made on its first use.
-LineReader& input_reader(TextUnit& unit);
+inline LineReader& input_reader(TextUnit& unit) { return unit.reader ? *unit.reader : make_input_reader(unit); }
 
 // Makes the next input record the unit's current line; false at the end of input.
 bool next_record(TextUnit& unit);

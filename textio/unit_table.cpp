@@ -18,19 +18,25 @@ namespace kerbonix {
 
 namespace {
 
-struct UnitTable {
-  std::unique_ptr<TextUnit> console;
-  std::vector<std::unique_ptr<TextUnit>> files;
+// A file unit under its number; the numbers sit side by side for the lookup that
+// every statement makes.
+struct OpenFile {
+  int number;
+  std::unique_ptr<TextUnit> unit;
 };
 
-UnitTable& table() {
-  static UnitTable instance{std::make_unique<TextUnit>(console_unit, UnitKind::console, 0, 1), {}};
-  return instance;
-}
+struct UnitTable {
+  std::unique_ptr<TextUnit> console;
+  std::vector<OpenFile> files;  // in the order of opening
+};
+
+UnitTable units{std::make_unique<TextUnit>(console_unit, UnitKind::console, 0, 1), {}};
+
+UnitTable& table() { return units; }
 
 TextUnit* find_file_unit(int number) {
-  for (auto& u : table().files) {
-    if (u->number == number) return u.get();
+  for (const OpenFile& file : table().files) {
+    if (file.number == number) return file.unit.get();
   }
   return nullptr;
 }
@@ -64,7 +70,7 @@ void release(TextUnit& u) {
   u.output_fd = u.input_fd = -1;
   auto& files = table().files;
   for (auto it = files.begin(); it != files.end(); ++it) {
-    if (it->get() == &u) {
+    if (it->unit.get() == &u) {
       files.erase(it);
       return;
     }
@@ -107,7 +113,7 @@ void open_unit(int number, std::string_view name, OpenStatus status) {
   u->name = std::move(trimmed);
   u->regular_file = S_ISREG(info.st_mode);
   u->truncate_pending = status == OpenStatus::none;
-  table().files.push_back(std::move(u));
+  table().files.push_back({number, std::move(u)});
 }
 
 void close_unit(int number) {
@@ -128,7 +134,7 @@ void close_unit(int number) {
 void close_all_units_quietly() {
   while (!table().files.empty()) {
     try {
-      close_unit(table().files.front()->number);
+      close_unit(table().files.front().number);
     } catch (const IoFailure&) {
       // The failure that led here is the one to report.
     }
@@ -136,7 +142,7 @@ void close_all_units_quietly() {
 }
 
 void stop_program() {
-  while (!table().files.empty()) close_unit(table().files.front()->number);
+  while (!table().files.empty()) close_unit(table().files.front().number);
   throw ProgramStop{0};
 }
 

@@ -127,4 +127,29 @@ bool parse_real_value(std::string_view text, double& value) {
   return true;
 }
 
+std::size_t read_plain_real(std::string_view text, double& value) {
+  const char* const first = text.data();
+  const char* const end = first + text.size();
+  const char* const digits = first != end && *first == '-' ? first + 1 : first;
+  if (digits == end || !(is_digit(*digits) || *digits == '.')) return 0;
+  // Up to 15 digits without a point (dates, counts): the integer itself, exact in a double.
+  constexpr std::ptrdiff_t exact_integer_digits = 15;
+  const char* const scan_end = end - digits > exact_integer_digits ? digits + exact_integer_digits + 1 : end;
+  std::uint64_t whole = 0;
+  const char* p = digits;
+  for (; p != scan_end && is_digit(*p); ++p) whole = whole * 10 + static_cast<unsigned char>(*p - '0');
+  if (p != digits && p - digits <= exact_integer_digits && (p == end || (*p != '.' && !is_digit(*p)))) {
+    const double magnitude = static_cast<double>(whole);
+    value = digits == first ? magnitude : -magnitude;
+    return static_cast<std::size_t>(p - first);
+  }
+  // The converter reads this form itself; with a negative sign it rounds the magnitude
+  // as without one. A text without a digit or out of range is left to the general reader.
+  double read = 0.0;
+  const auto [stop, ec] = std::from_chars(first, end, read, std::chars_format::fixed);
+  if (ec != std::errc{}) return 0;
+  value = read;
+  return static_cast<std::size_t>(stop - first);
+}
+
 }  // namespace kerbonix

@@ -108,6 +108,9 @@ TEST_F(ListInputTest, RealsReadTheirValueText) {
       {"\n65.5", 65.5}, {"/", untouched},  {"1,5", 1.0},   {"6.5D+01", 65.0}, {"65.", 65.0},
       {"6.5e1", 65.0},  {"1+2", 100.0},    {".", 0.0},     {"-inf", -INFINITY}, {"NaN", NAN},
       {"nonsense", NAN}, {"  -65 ", -65.0}, {"2*1.5", 1.5},
+      // Plain numbers and the forms that only begin like one.
+      {"-.5/", -0.5},   {"+.5", 0.5},      {"5.\t", 5.0},  {"1.2.3", 1.2},    {"1.5E-1", 0.15},
+      {"-0.40578905108868163,", -0.40578905108868163},      {"1e999", INFINITY},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
@@ -180,7 +183,7 @@ struct IllegalCase {
 TEST_F(ListInputTest, CharactersOutsideANumbersSetAreIllegal) {
   const IllegalCase cases[] = {
       {"2.5", true}, {"abc", true}, {"1e3", true}, {"--1", true}, {"'7'", true},
-      {"abc", false}, {"1.5x", false}, {"'1.5'", false},
+      {"abc", false}, {"1.5x", false}, {"'1.5'", false}, {"-0.25'", false}, {"7$", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);

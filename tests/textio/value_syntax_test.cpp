@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace kerbonix {
@@ -62,6 +65,64 @@ TEST(RealValueTest, MantissaAndExponentForms) {
     EXPECT_TRUE(parse_real_value(c.text, value)) << c.text;
     EXPECT_EQ(value, c.expected) << c.text;
   }
+}
+
+// A plain real read both ways: whole, and bit for bit what the general reader gives.
+void expect_plain_read_like_general(const std::string& text) {
+  double general = 0.0;
+  ASSERT_TRUE(parse_real_value(text, general)) << text;
+  double plain = 0.0;
+  ASSERT_EQ(read_plain_real(text, plain), text.size()) << text;
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(plain), std::bit_cast<std::uint64_t>(general)) << text;
+}
+
+TEST(PlainRealTest, ReadsBitForBitLikeTheGeneralReader) {
+  for (const char* text : {"0", "-0", "0.0", "-0.", ".5", "-.5", "5.", "-19999", "9007199254740993",
+                           "0.40578905108868163", "-0.0088656061998401859", "2.675", "00000000000000000001.5",
+                           "0.0000000000000000000000000000001"}) {
+    expect_plain_read_like_general(text);
+  }
+  // Plain reals of 1 to 24 digits with the point anywhere, from a fixed seed.
+  std::mt19937_64 random(20260101);
+  for (int n = 0; n < 20000; ++n) {
+    const int digits = static_cast<int>(random() % 24) + 1;
+    const int point = static_cast<int>(random() % (digits + 2)) - 1;  // -1: no point
+    std::string text = random() % 2 ? "-" : "";
+    for (int k = 0; k < digits; ++k) {
+      if (k == point) text.push_back('.');
+      text.push_back(static_cast<char>('0' + random() % 10));
+    }
+    if (point == digits) text.push_back('.');
+    expect_plain_read_like_general(text);
+  }
+}
+
+TEST(PlainRealTest, StopsWhereThePlainFormEnds) {
+  const struct {
+    const char* text;
+    std::size_t length;
+    double value;
+  } cases[] = {
+      {"42", 2, 42.0},   {"-1.5 2", 4, -1.5}, {".5,", 2, 0.5},  {"1.5e3", 3, 1.5}, {"1.5D3", 3, 1.5},
+      {"1.2.3", 3, 1.2}, {"3*1.5", 1, 3.0},   {"1-2", 1, 1.0}, {"7/", 1, 7.0},
+  };
+  for (const auto& c : cases) {
+    double value = 0.0;
+    EXPECT_EQ(read_plain_real(c.text, value), c.length) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+}
+
+TEST(PlainRealTest, LeavesOtherFormsToTheGeneralReader) {
+  for (const char* text : {"", ".", "-", "-.", "+1", "+.5", "inf", "-inf", "nan", "I", "'1'", "e5", "--1"}) {
+    double value = 7.0;
+    EXPECT_EQ(read_plain_real(text, value), 0u) << text;
+    EXPECT_EQ(value, 7.0) << text;
+  }
+  // Beyond the range of a double without an exponent: the general reader gives the infinity.
+  double value = 7.0;
+  EXPECT_EQ(read_plain_real("1" + std::string(400, '0'), value), 0u);
+  EXPECT_EQ(value, 7.0);
 }
 
 TEST(RealValueTest, LongDigitStringsAreReadWhole) {
