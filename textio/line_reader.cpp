@@ -13,6 +13,16 @@ namespace kerbonix {
 
 namespace {
 constexpr std::size_t initial_window = 128 * 1024;
+// The longest line a reader holds: input without line ends (a device, a binary file)
+// ends in the report of a failed buffer instead of taking all the memory there is.
+constexpr std::size_t largest_window = std::size_t{256} * 1024 * 1024;
+}  // namespace
+
+std::unique_ptr<char[]> LineReader::larger_buffer(Statement statement) const {
+  std::unique_ptr<char[]> grown;
+  if (capacity_ < largest_window) grown.reset(new (std::nothrow) char[capacity_ * 2]);
+  if (!grown) fail_in_library(library_message::buffer_allocation_failed, statement, unit_);
+  return grown;
 }
 
 LineReader::LineReader(int fd, bool seekable, int unit)
@@ -54,12 +64,10 @@ bool LineReader::read_more() {
     cursor_ = behind;
   }
   if (size_ == capacity_) {
-    std::size_t larger = capacity_ * 2;
-    std::unique_ptr<char[]> grown(new (std::nothrow) char[larger]);
-    if (!grown) fail_in_library(library_message::buffer_allocation_failed, Statement::read, unit_);
+    std::unique_ptr<char[]> grown = larger_buffer(Statement::read);
     std::memcpy(grown.get(), buffer_.get(), size_);
     buffer_ = std::move(grown);
-    capacity_ = larger;
+    capacity_ *= 2;
   }
   std::size_t n = read_at(window_offset_ + size_, buffer_.get() + size_, capacity_ - size_);
   size_ += n;
@@ -180,9 +188,7 @@ void LineReader::step_back() {
       const std::size_t reach = capacity_ / 4 * 3;
       start = scan_end > reach ? scan_end - reach : 0;
       if (start < no_lf_from) break;
-      std::unique_ptr<char[]> grown(new (std::nothrow) char[capacity_ * 2]);
-      if (!grown) fail_in_library(library_message::buffer_allocation_failed, Statement::backspace, unit_);
-      buffer_ = std::move(grown);
+      buffer_ = larger_buffer(Statement::backspace);
       capacity_ *= 2;
       size_ = 0;
       cursor_ = 0;

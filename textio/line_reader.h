@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "textio/io_failure.h"
+
 namespace kerbonix {
 
 class LineReader {
@@ -28,6 +30,7 @@ class LineReader {
 
  private:
   bool read_more();
+  std::unique_ptr<char[]> larger_buffer(Statement statement) const;
   void load_window(std::uint64_t offset);
   std::size_t read_at(std::uint64_t offset, char* into, std::size_t count);
   void note_line(std::size_t start, std::size_t next_start);

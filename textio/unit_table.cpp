@@ -57,11 +57,18 @@ int refine_missing(int error, const std::string& name) {
   return ::stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? ENOENT : ENOTDIR;
 }
 
+// Opens without waiting for a peer (a named pipe has none), then reads and writes
+// as usual.
 int open_descriptor(const std::string& name, OpenStatus status) {
   for (;;) {
-    int fd = status == OpenStatus::old ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC)
-                                       : ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EINTR) return fd;
+    int fd = status == OpenStatus::old ? ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)
+                                       : ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd >= 0) {
+      const int flags = ::fcntl(fd, F_GETFL);
+      if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+      return fd;
+    }
+    if (errno != EINTR) return fd;
   }
 }
 

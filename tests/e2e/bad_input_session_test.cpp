@@ -4,8 +4,11 @@
 // middle of a run leaves the output file at its last complete line.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -330,6 +333,31 @@ TEST_F(BadInputSession, InputFilesThatAreDirectories) {
     r = run("4\nout.txt\n6\n", program);
     EXPECT_TRUE(r.console.ends_with(dates_echo + report(true, "Access Denied.", "OPEN(UNIT=12")));
     EXPECT_EQ(r.status, 255);
+  }
+}
+
+// A named pipe or an endless device named as a table ends in a report, neither
+// waiting for a writer nor taking all the memory there is for one line.
+TEST_F(BadInputSession, TablesThatAreNoOrdinaryFiles) {
+  struct Case {
+    const char* description;
+    std::string expected_end;
+  } cases[] = {
+      {"named pipe", report(true, std::strerror(ESPIPE), "READ(UNIT=12")},
+      {"/dev/zero", report(false, "Buffer allocation failed", "READ(UNIT=12")},
+  };
+  for (const Case& c : cases) {
+    fs::remove(dir_ / "precession-neg.dat");
+    if (c.description == std::string("named pipe")) {
+      ASSERT_EQ(::mkfifo((dir_ / "precession-neg.dat").c_str(), 0644), 0);
+    } else {
+      fs::create_symlink("/dev/zero", dir_ / "precession-neg.dat");
+    }
+    for (const std::string& program : programs) {
+      SessionResult r = run("4\nout.txt\n6\n", program);
+      EXPECT_TRUE(r.console.ends_with(dates_echo + c.expected_end)) << c.description;
+      EXPECT_EQ(r.status, 255);
+    }
   }
 }
 
