@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 
 #include "astro/annual_insolation.h"
@@ -37,6 +39,15 @@ Orbit table_orbit(double date_kyr) {
           static_cast<float>(o.precession)};
 }
 
+// One headed line per date (years), holding the value computed from the orbit of that date.
+std::string headed_lines(std::initializer_list<double> dates, const std::function<double(const Orbit&)>& value) {
+  std::string lines;
+  for (double t : dates) lines += headed_line(t, value(table_orbit(t / 1000.0)));
+  return lines;
+}
+
+double annual_mean(const Orbit& o) { return annual_mean_insolation(o.c, o.s); }
+
 const double deg = 3.141592653589793 / 180.0;
 
 const std::string exited = record(" Insolation program exited.");
@@ -50,6 +61,13 @@ std::string dates_echo(const std::string& begin, const std::string& end) {
 std::string true_longitude_dialogue(const std::string& latitude_echo, const std::string& longitude_echo) {
   return latitude_prompt + record("  latitude = " + latitude_echo) + record("  True longitude (in degrees) ?") +
          record(" true longitude = " + longitude_echo);
+}
+
+// The console of a session that answers this dialogue, makes one run over the dates of
+// the parameter file and exits.
+std::string one_run_console(const std::string& dialogue) {
+  return banner_text() + menu_text() + dialogue + name_prompt +
+         dates_echo(" -3000.00000000000", "  0.000000000000000") + menu_text() + exited;
 }
 
 class RunSession : public ::testing::Test {
@@ -68,27 +86,22 @@ class RunSession : public ::testing::Test {
 
 TEST_F(RunSession, TrueLongitudeRunWritesItsDialogueHeadersAndOneLinePerDate) {
   SessionResult r = run("1\n65\n90\nout.txt\n6\n");
-  EXPECT_EQ(r.console, banner_text() + menu_text() + true_longitude_dialogue("  65.0000000000000", "  90.0000000000000") +
-                           name_prompt + dates_echo(" -3000.00000000000", "  0.000000000000000") + menu_text() +
-                           exited);
+  EXPECT_EQ(r.console, one_run_console(true_longitude_dialogue("  65.0000000000000", "  90.0000000000000")));
   EXPECT_EQ(r.status, 0);
   std::string expected = record(" Latitude(\xB0)       True Longitude in \xB0") +
                          record("       65.                 90.") + record(" Year(x10^3)       Insolation(W/m^2)");
-  for (double t : {-3000.0, -2000.0, -1000.0, 0.0}) {
-    Orbit o = table_orbit(t / 1000.0);
-    expected += headed_line(t, daily_insolation_true(90.0, o.c, o.s, o.obliquity, o.precession, 65.0 * deg));
-  }
+  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [](const Orbit& o) {
+    return daily_insolation_true(90.0, o.c, o.s, o.obliquity, o.precession, 65.0 * deg);
+  });
   EXPECT_EQ(output("out.txt"), expected);
 }
 
 TEST_F(RunSession, BareProgramWritesTheValuesAlone) {
   SessionResult r = run("4\nout.txt\n6\n", bare_program());
-  EXPECT_EQ(r.console, banner_text() + menu_text() + name_prompt +
-                           dates_echo(" -3000.00000000000", "  0.000000000000000") + menu_text() + exited);
+  EXPECT_EQ(r.console, one_run_console(""));
   std::string expected;
   for (double t : {-3.0, -2.0, -1.0, 0.0}) {
-    Orbit o = table_orbit(t);
-    expected += bare_line(annual_mean_insolation(o.c, o.s));
+    expected += bare_line(annual_mean(table_orbit(t)));
   }
   EXPECT_EQ(output("out.txt"), expected);
 }
@@ -103,14 +116,12 @@ TEST_F(RunSession, MeanLongitudeDialogueShowsTheDateTable) {
       record(" 180: 21 september") + record(" 210: 21 october  ") + record(" 240: 21 november ") +
       record(" 270: 21 december  ") + record(" 300: 21 january   ") + record(" 330: 21 february  ") + record(" ") +
       record("  Mean longitude (in degrees)  (0-360)?") + record(" Mean longitude =   400.000000000000");
-  EXPECT_EQ(r.console, banner_text() + menu_text() + dialogue + name_prompt +
-                           dates_echo(" -3000.00000000000", "  0.000000000000000") + menu_text() + exited);
+  EXPECT_EQ(r.console, one_run_console(dialogue));
   std::string expected = record(" Latitude(\xB0)       Mean Longitude(\xB0)") + record("      -30.                400.") +
                          record(" Year(x10^3)       Insolation(W/m^2)");
-  for (double t : {-3000.0, -2000.0, -1000.0, 0.0}) {
-    Orbit o = table_orbit(t / 1000.0);
-    expected += headed_line(t, daily_insolation_mean(400.0, o.c, o.s, o.obliquity, o.precession, -30.0 * deg));
-  }
+  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [](const Orbit& o) {
+    return daily_insolation_mean(400.0, o.c, o.s, o.obliquity, o.precession, -30.0 * deg);
+  });
   EXPECT_EQ(output("mean.txt"), expected);
 }
 
@@ -126,24 +137,19 @@ TEST_F(RunSession, MonthlyDialogueShowsTheMonthTableAndUsesMonthThirteenAsTyped)
       record("  9: 21 august    - 20 september") + record(" 10: 21 september - 20 october") +
       record(" 11: 21 october   - 20 november") + record(" 12: 21 november  - 20 december") + record(" ") +
       record(" Your choice ? (1-12)") + record(" month =   13");
-  EXPECT_EQ(r.console, banner_text() + menu_text() + dialogue + name_prompt +
-                           dates_echo(" -3000.00000000000", "  0.000000000000000") + menu_text() + exited);
+  EXPECT_EQ(r.console, one_run_console(dialogue));
   std::string expected = record(" Latitude(\xB0)       Month") + record("       66.                 13.") +
                          record(" Year(x10^3)       Insolation(W/m^2)");
-  for (double t : {-3000.0, -2000.0, -1000.0, 0.0}) {
-    Orbit o = table_orbit(t / 1000.0);
-    expected += headed_line(t, monthly_mean_insolation(13, o.c, o.s, o.obliquity, o.precession, 65.5 * deg));
-  }
+  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [](const Orbit& o) {
+    return monthly_mean_insolation(13, o.c, o.s, o.obliquity, o.precession, 65.5 * deg);
+  });
   EXPECT_EQ(output("month.txt"), expected);
 }
 
 TEST_F(RunSession, AnnualRunHasOneHeaderLine) {
   run("4\nannual.txt\n6\n");
-  std::string expected = record(" Year(x10^3)       Insolation(W/m^2)");
-  for (double t : {-3000.0, -2000.0, -1000.0, 0.0}) {
-    Orbit o = table_orbit(t / 1000.0);
-    expected += headed_line(t, annual_mean_insolation(o.c, o.s));
-  }
+  const std::string expected =
+      record(" Year(x10^3)       Insolation(W/m^2)") + headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, annual_mean);
   EXPECT_EQ(output("annual.txt"), expected);
 }
 
@@ -163,9 +169,8 @@ TEST_F(RunSession, NullAnswersKeepThePreviousAnswers) {
 TEST_F(RunSession, DatesBelowHalfAThousandYearsPrintWithoutSignAndMissingDatesGiveNaN) {
   write_parameter_file(dir_.path(), -0.0003, 0.0, 300.0);
   run("4\nout.txt\n6\n");
-  Orbit o = table_orbit(0.0);
   EXPECT_EQ(output("out.txt"), record(" Year(x10^3)       Insolation(W/m^2)") + headed_line(-300.0, nan) +
-                                   headed_line(0.0, annual_mean_insolation(o.c, o.s)));
+                                   headed_lines({0.0}, annual_mean));
   EXPECT_EQ(headed_line(-300.0, nan), record("         0.                 NaN"));
 }
 
@@ -185,11 +190,8 @@ TEST_F(RunSession, RunWithoutDatesWritesHeadersOnlyAndTheBareFileKeepsItsContent
 TEST_F(RunSession, TwoRunsNamingTheSameFileLeaveTheSecondRunsLines) {
   write_file(dir_ / "same.txt", std::string(5000, 'x'));
   run("1\n65\n90\nsame.txt\n4\nsame.txt\n6\n");
-  std::string expected = record(" Year(x10^3)       Insolation(W/m^2)");
-  for (double t : {-3000.0, -2000.0, -1000.0, 0.0}) {
-    Orbit o = table_orbit(t / 1000.0);
-    expected += headed_line(t, annual_mean_insolation(o.c, o.s));
-  }
+  const std::string expected =
+      record(" Year(x10^3)       Insolation(W/m^2)") + headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, annual_mean);
   EXPECT_EQ(output("same.txt"), expected);
 }
 
@@ -222,11 +224,8 @@ TEST_F(RunSession, RunCrossingZeroOpensThePositiveFilesOnlyWhenItNeedsThem) {
                                   record("? OPEN(UNIT=13,...")));
   EXPECT_EQ(r.status, 255);
   // Every line written before the report stays in the file.
-  std::string expected = record(" Year(x10^3)       Insolation(W/m^2)");
-  for (double t : {-2000.0, -1000.0, 0.0}) {
-    Orbit o = table_orbit(t / 1000.0);
-    expected += headed_line(t, annual_mean_insolation(o.c, o.s));
-  }
+  const std::string expected =
+      record(" Year(x10^3)       Insolation(W/m^2)") + headed_lines({-2000.0, -1000.0, 0.0}, annual_mean);
   EXPECT_EQ(output("cross.txt"), expected);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "solution/program_settings.h"
+#include "tests/support/io_failure_check.h"
 #include "tests/support/scratch_directory.h"
 #include "textio/file_position.h"
 #include "textio/io_failure.h"
@@ -444,12 +445,9 @@ TEST_P(TableMissingFileTest, OpeningFailsForItsUnit) {
   write_table(Half::positive, {1});
   const std::filesystem::path missing = std::string(settings().nomascneg.trimmed());
   std::filesystem::remove(missing.parent_path() / c.missing);
-  try {
-    tables_.look_up(c.t, record_);
-    FAIL() << "no failure";
-  } catch (const IoFailure& failure) {
-    EXPECT_EQ(failure.statement, Statement::open);
-    EXPECT_EQ(failure.unit, c.unit);
+  if (const auto failure = testing::failure_of([&] { tables_.look_up(c.t, record_); })) {
+    EXPECT_EQ(failure->statement, Statement::open);
+    EXPECT_EQ(failure->unit, c.unit);
   }
 }
 
@@ -462,13 +460,10 @@ INSTANTIATE_TEST_SUITE_P(Files, TableMissingFileTest,
 
 TEST_F(TableSetTest, LettersInAPrecessionLineFailTheRead) {
   write_files(Half::negative, "0 0.1 0.2 0 0\n-1 0.1 0.2 0 0\n", "0 0.4 1.0\nabc 0.4 1.0\n");
-  try {
-    tables_.look_up(-1000, record_);
-    FAIL() << "no failure";
-  } catch (const IoFailure& failure) {
-    EXPECT_EQ(failure.statement, Statement::read);
-    EXPECT_EQ(failure.unit, negative_precession_unit);
-    EXPECT_EQ(failure.message, library_message::illegal_numeric_character);
+  if (const auto failure = testing::failure_of([&] { tables_.look_up(-1000, record_); })) {
+    EXPECT_EQ(failure->statement, Statement::read);
+    EXPECT_EQ(failure->unit, negative_precession_unit);
+    EXPECT_EQ(failure->message, library_message::illegal_numeric_character);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/support/io_failure_check.h"
 #include "text_test_support.h"
 #include "textio/io_failure.h"
 #include "textio/list_input.h"
@@ -71,19 +72,15 @@ TEST_F(ConsoleTest, EndOfConsoleInputFailsTheReadOnUnitStar) {
   TextField<50> name;
   std::int32_t choice = 0;
   for (bool list : {false, true}) {
-    try {
-      if (list) {
-        read_list(console_unit, {choice});
-      } else {
-        read_text_field(console_unit, name.span());
-      }
-      ADD_FAILURE() << "no failure";
-    } catch (const IoFailure& failure) {
-      EXPECT_EQ(failure.source, FailureSource::library);
-      EXPECT_EQ(failure.message, library_message::end_of_file);
-      EXPECT_EQ(failure.statement, Statement::read);
-      EXPECT_EQ(failure.unit, console_unit);
-    }
+    testing::expect_failure(
+        [&] {
+          if (list) {
+            read_list(console_unit, {choice});
+          } else {
+            read_text_field(console_unit, name.span());
+          }
+        },
+        {FailureSource::library, std::string(library_message::end_of_file), Statement::read, console_unit});
   }
 }
 

@@ -7,9 +7,11 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/io_failure_check.h"
 #include "text_test_support.h"
 #include "textio/console.h"
 #include "textio/list_input.h"
@@ -49,15 +51,10 @@ TEST_F(ErrorReportTest, ReportNamesTheSourceTheMessageAndTheStatement) {
 }
 
 // Runs the statement, which must fail, and returns the console text with its report.
-template <typename Statement>
-std::string report_of(const testing::ConsoleCapture& console, Statement statement) {
-  try {
-    statement();
-  } catch (const IoFailure& failure) {
-    EXPECT_EQ(report_io_error(failure), failure_exit_status);
-    return console.output();
+std::string report_of(const testing::ConsoleCapture& console, const std::function<void()>& statement) {
+  if (const auto failure = testing::failure_of(statement)) {
+    EXPECT_EQ(report_io_error(*failure), failure_exit_status);
   }
-  ADD_FAILURE() << "no failure";
   return console.output();
 }
 

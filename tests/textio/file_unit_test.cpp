@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/io_failure_check.h"
 #include "text_test_support.h"
 #include "textio/io_failure.h"
 #include "textio/list_input.h"
@@ -67,15 +68,8 @@ TEST_F(FileUnitTest, OpenFailuresCarryTheirReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    try {
-      open_unit(file_unit, c.name, c.status);
-      ADD_FAILURE() << "no failure";
-    } catch (const IoFailure& failure) {
-      EXPECT_EQ(failure.source, c.source);
-      EXPECT_EQ(failure.message, c.message);
-      EXPECT_EQ(failure.statement, Statement::open);
-      EXPECT_EQ(failure.unit, file_unit);
-    }
+    testing::expect_failure([&] { open_unit(file_unit, c.name, c.status); },
+                            {c.source, std::string(c.message), Statement::open, file_unit});
     EXPECT_FALSE(unit_is_open(file_unit));
   }
 }
@@ -98,11 +92,8 @@ TEST_F(FileUnitTest, ReadOnlyFileCannotBeOpenedForWriting) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   std::string path = scratch.write("locked.txt", "kept\n");
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  try {
-    open_unit(file_unit, path, OpenStatus::none);
-    ADD_FAILURE() << "no failure";
-  } catch (const IoFailure& failure) {
-    EXPECT_EQ(failure.message, "Access Denied.");
+  if (const auto failure = testing::failure_of([&] { open_unit(file_unit, path, OpenStatus::none); })) {
+    EXPECT_EQ(failure->message, "Access Denied.");
   }
 }
 
@@ -158,23 +149,16 @@ TEST_F(FileUnitTest, StopProgramWritesPendingOutputAndEndsWithStatusZero) {
   EXPECT_EQ(testing::read_file(path), " last words\r\n");
 }
 
-void expect_disk_full(const IoFailure& failure, Statement statement) {
-  EXPECT_EQ(failure.source, FailureSource::operating_system);
-  EXPECT_EQ(failure.message, "There is not enough space on the disk.");
-  EXPECT_EQ(failure.statement, statement);
-  EXPECT_EQ(failure.unit, file_unit);
+// The failure of a statement refused for want of space, as the report names it.
+IoFailure disk_full(Statement statement) {
+  return {FailureSource::operating_system, "There is not enough space on the disk.", statement, file_unit};
 }
 
 TEST_F(FileUnitTest, RefusedWriteIsReportedAtClose) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   open_unit(file_unit, "/dev/full", OpenStatus::none);
   write_list(file_unit, {"one record"});
-  try {
-    close_unit(file_unit);
-    ADD_FAILURE() << "no failure";
-  } catch (const IoFailure& failure) {
-    expect_disk_full(failure, Statement::close);
-  }
+  testing::expect_failure([] { close_unit(file_unit); }, disk_full(Statement::close));
   EXPECT_FALSE(unit_is_open(file_unit));
 }
 
@@ -182,12 +166,11 @@ TEST_F(FileUnitTest, RefusedWriteIsReportedByTheWriteThatFillsTheBuffer) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   open_unit(file_unit, "/dev/full", OpenStatus::none);
   const std::string line(1000, 'x');
-  try {
-    for (int i = 0; i < 10000; ++i) write_list(file_unit, {std::string_view(line)});
-    ADD_FAILURE() << "no failure";
-  } catch (const IoFailure& failure) {
-    expect_disk_full(failure, Statement::write);
-  }
+  testing::expect_failure(
+      [&] {
+        for (int i = 0; i < 10000; ++i) write_list(file_unit, {std::string_view(line)});
+      },
+      disk_full(Statement::write));
 }
 
 }  // namespace

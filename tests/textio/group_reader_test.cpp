@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "tests/support/io_failure_check.h"
 #include "text_test_support.h"
 #include "textio/io_failure.h"
 #include "textio/list_input.h"
@@ -185,15 +186,8 @@ TEST_F(GroupReaderTest, RefusedGroupsFailTheReadOfTheirUnit) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    try {
-      read_from(c.content);
-      ADD_FAILURE() << "no failure";
-    } catch (const IoFailure& failure) {
-      EXPECT_EQ(failure.source, FailureSource::library);
-      EXPECT_EQ(failure.message, c.message);
-      EXPECT_EQ(failure.statement, Statement::read);
-      EXPECT_EQ(failure.unit, parameter_unit);
-    }
+    testing::expect_failure([&] { read_from(c.content); },
+                            {FailureSource::library, std::string(c.message), Statement::read, parameter_unit});
     close_unit(parameter_unit);
   }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "tests/support/io_failure_check.h"
 #include "text_test_support.h"
 #include "textio/io_failure.h"
 #include "textio/text_field.h"
@@ -190,19 +191,16 @@ TEST_F(ListInputTest, CharactersOutsideANumbersSetAreIllegal) {
     feed(c.input);
     std::int32_t integer = 0;
     double real = 0.0;
-    try {
-      if (c.integer_target) {
-        read_list(input_unit, {integer});
-      } else {
-        read_list(input_unit, {real});
-      }
-      ADD_FAILURE() << "no failure";
-    } catch (const IoFailure& failure) {
-      EXPECT_EQ(failure.source, FailureSource::library);
-      EXPECT_EQ(failure.message, library_message::illegal_numeric_character);
-      EXPECT_EQ(failure.statement, Statement::read);
-      EXPECT_EQ(failure.unit, input_unit);
-    }
+    testing::expect_failure(
+        [&] {
+          if (c.integer_target) {
+            read_list(input_unit, {integer});
+          } else {
+            read_list(input_unit, {real});
+          }
+        },
+        {FailureSource::library, std::string(library_message::illegal_numeric_character), Statement::read,
+         input_unit});
     close_unit(input_unit);
   }
 }
@@ -222,15 +220,9 @@ TEST_F(ListInputTest, EndOfFileWithoutBranchFails) {
     SCOPED_TRACE(content);
     feed(content);
     std::int32_t a = 0, b = 0;
-    try {
-      read_list(input_unit, {a, b});
-      ADD_FAILURE() << "no failure";
-    } catch (const IoFailure& failure) {
-      EXPECT_EQ(failure.source, FailureSource::library);
-      EXPECT_EQ(failure.message, library_message::end_of_file);
-      EXPECT_EQ(failure.statement, Statement::read);
-      EXPECT_EQ(failure.unit, input_unit);
-    }
+    testing::expect_failure([&] { read_list(input_unit, {a, b}); },
+                            {FailureSource::library, std::string(library_message::end_of_file), Statement::read,
+                             input_unit});
     close_unit(input_unit);
   }
 }
@@ -254,12 +246,9 @@ TEST_F(ListInputTest, FixedWidthTextReadKeepsTheRecordAsItStands) {
   EXPECT_EQ(name.view(), "'q', 1" + std::string(44, ' '));
   read_text_field(input_unit, name.span());
   EXPECT_EQ(name.view(), std::string(50, 'x'));
-  try {
-    read_text_field(input_unit, name.span());
-    ADD_FAILURE() << "no failure";
-  } catch (const IoFailure& failure) {
-    EXPECT_EQ(failure.message, library_message::end_of_file);
-    EXPECT_EQ(failure.unit, input_unit);
+  if (const auto failure = testing::failure_of([&] { read_text_field(input_unit, name.span()); })) {
+    EXPECT_EQ(failure->message, library_message::end_of_file);
+    EXPECT_EQ(failure->unit, input_unit);
   }
 }
 

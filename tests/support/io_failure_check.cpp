@@ -1,0 +1,28 @@
+// The failure is caught here so that each test states only what it expects of it.
+#include "tests/support/io_failure_check.h"
+
+#include <gtest/gtest.h>
+
+namespace kerbonix::testing {
+
+std::optional<IoFailure> failure_of(const std::function<void()>& statement, std::source_location caller) {
+  try {
+    statement();
+  } catch (const IoFailure& failure) {
+    return failure;
+  }
+  ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line())) << "no failure";
+  return std::nullopt;
+}
+
+void expect_failure(const std::function<void()>& statement, const IoFailure& expected, std::source_location caller) {
+  const std::optional<IoFailure> failure = failure_of(statement, caller);
+  if (!failure) return;
+  ::testing::ScopedTrace trace(caller.file_name(), static_cast<int>(caller.line()), "expected failure");
+  EXPECT_EQ(failure->source, expected.source);
+  EXPECT_EQ(failure->message, expected.message);
+  EXPECT_EQ(failure->statement, expected.statement);
+  EXPECT_EQ(failure->unit, expected.unit);
+}
+
+}  // namespace kerbonix::testing
