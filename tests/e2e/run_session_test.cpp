@@ -96,6 +96,17 @@ TEST_F(RunSession, TrueLongitudeRunWritesItsDialogueHeadersAndOneLinePerDate) {
   EXPECT_EQ(output("out.txt"), expected);
 }
 
+TEST_F(RunSession, LatitudeAndLongitudeBeyondTheirRangesAreUsedAsTyped) {
+  SessionResult r = run("1\n100\n400\nwide.txt\n6\n");
+  EXPECT_EQ(r.console, one_run_console(true_longitude_dialogue("  100.000000000000", "  400.000000000000")));
+  std::string expected = record(" Latitude(\xB0)       True Longitude in \xB0") +
+                         record("      100.                400.") + record(" Year(x10^3)       Insolation(W/m^2)");
+  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [](const Orbit& o) {
+    return daily_insolation_true(400.0, o.c, o.s, o.obliquity, o.precession, 100.0 * deg);
+  });
+  EXPECT_EQ(output("wide.txt"), expected);
+}
+
 TEST_F(RunSession, BareProgramWritesTheValuesAlone) {
   SessionResult r = run("4\nout.txt\n6\n", bare_program());
   EXPECT_EQ(r.console, one_run_console(""));
