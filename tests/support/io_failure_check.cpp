@@ -5,20 +5,20 @@
 
 namespace kerbonix::testing {
 
-std::optional<IoFailure> failure_of(const std::function<void()>& statement, std::source_location caller) {
+std::optional<IoFailure> failure_of(const std::function<void()>& statement, const char* file, int line) {
   try {
     statement();
   } catch (const IoFailure& failure) {
     return failure;
   }
-  ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line())) << "no failure";
+  ADD_FAILURE_AT(file, line) << "no failure";
   return std::nullopt;
 }
 
-void expect_failure(const std::function<void()>& statement, const IoFailure& expected, std::source_location caller) {
-  const std::optional<IoFailure> failure = failure_of(statement, caller);
+void expect_failure(const std::function<void()>& statement, const IoFailure& expected, const char* file, int line) {
+  const std::optional<IoFailure> failure = failure_of(statement, file, line);
   if (!failure) return;
-  ::testing::ScopedTrace trace(caller.file_name(), static_cast<int>(caller.line()), "expected failure");
+  ::testing::ScopedTrace trace(file, line, "expected failure");
   EXPECT_EQ(failure->source, expected.source);
   EXPECT_EQ(failure->message, expected.message);
   EXPECT_EQ(failure->statement, expected.statement);
