@@ -2,9 +2,6 @@
 
 namespace kerbonix {
 
-ProgramSettings& settings() {
-  static ProgramSettings instance;
-  return instance;
-}
+ProgramSettings program_settings;
 
 }  // namespace kerbonix

@@ -21,6 +21,7 @@ struct ProgramSettings {
 };
 
 // The one process-wide instance.
-ProgramSettings& settings();
+extern ProgramSettings program_settings;
+inline ProgramSettings& settings() { return program_settings; }
 
 }  // namespace kerbonix
