@@ -9,21 +9,24 @@ namespace kerbonix {
 namespace {
 // Texts in the single-byte character set: \xB0 is the degree sign.
 constexpr const char* column_titles = "Year(x10^3)       Insolation(W/m^2)";
+
+// The place of the run: its title, then the latitude and the longitude or month as typed.
+void write_place(int unit, const char* title, double latitude_deg, double second) {
+  write_list(unit, {title});
+  write_fixed(unit, {F(10, 0), X(5), F(15, 0)}, {latitude_deg, second});
 }
+}  // namespace
 
 void write_headers(int unit, const RunRequest& request) {
   switch (request.kind) {
     case 1:
-      write_list(unit, {"Latitude(\xB0)       True Longitude in \xB0"});
-      write_fixed(unit, {F(10, 0), X(5), F(15, 0)}, {request.latitude_deg, request.true_longitude_deg});
+      write_place(unit, "Latitude(\xB0)       True Longitude in \xB0", request.latitude_deg, request.true_longitude_deg);
       break;
     case 2:
-      write_list(unit, {"Latitude(\xB0)       Mean Longitude(\xB0)"});
-      write_fixed(unit, {F(10, 0), X(5), F(15, 0)}, {request.latitude_deg, request.mean_longitude_deg});
+      write_place(unit, "Latitude(\xB0)       Mean Longitude(\xB0)", request.latitude_deg, request.mean_longitude_deg);
       break;
     case 3:
-      write_list(unit, {"Latitude(\xB0)       Month"});
-      write_fixed(unit, {F(10, 0), X(5), F(15, 0)}, {request.latitude_deg, static_cast<double>(request.month)});
+      write_place(unit, "Latitude(\xB0)       Month", request.latitude_deg, static_cast<double>(request.month));
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 
 #include "textio/io_failure.h"
 #include "textio/records.h"
+#include "textio/text_field.h"
 #include "textio/unit_table.h"
 #include "textio/value_syntax.h"
 
@@ -215,7 +216,7 @@ class GroupScanner {
 
   void assign(const GroupVariable& variable, std::string_view value) {
     if (variable.kind == GroupVariable::Kind::text) {
-      for (std::size_t i = 0; i < variable.text.size(); ++i) variable.text[i] = i < value.size() ? value[i] : ' ';
+      store_text(variable.text, value);
       return;
     }
     if (!parse_real_value(value, *variable.real)) {

@@ -57,10 +57,6 @@ void read_quoted(TextUnit& u, std::string& out) {
   }
 }
 
-void store_text(std::span<char> field, std::string_view text) {
-  for (std::size_t i = 0; i < field.size(); ++i) field[i] = i < text.size() ? text[i] : ' ';
-}
-
 void assign(const ReadTarget& target, std::string_view text, int unit_number) {
   bool ok = true;
   switch (target.kind()) {

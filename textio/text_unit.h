@@ -21,7 +21,6 @@ struct TextUnit {
   UnitKind kind;
   int input_fd;
   int output_fd;
-  std::string name;               // files: the name opened, without surrounding blanks
   bool truncate_pending = false;  // files: old content goes when the first record is written
   bool regular_file = false;
   std::optional<LineReader> reader;  // made on the first read

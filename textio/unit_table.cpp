@@ -13,6 +13,7 @@
 #include "textio/console.h"
 #include "textio/io_failure.h"
 #include "textio/records.h"
+#include "textio/text_field.h"
 
 namespace kerbonix {
 
@@ -32,19 +33,11 @@ struct UnitTable {
 
 UnitTable units{std::make_unique<TextUnit>(console_unit, UnitKind::console, 0, 1), {}};
 
-UnitTable& table() { return units; }
-
 TextUnit* find_file_unit(int number) {
-  for (const OpenFile& file : table().files) {
+  for (const OpenFile& file : units.files) {
     if (file.number == number) return file.unit.get();
   }
   return nullptr;
-}
-
-std::string_view without_blanks(std::string_view name) {
-  auto first = name.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
 // ENOENT names a missing file when its directory exists, else a missing path.
@@ -75,7 +68,7 @@ int open_descriptor(const std::string& name, OpenStatus status) {
 void release(TextUnit& u) {
   if (u.output_fd >= 0) ::close(u.output_fd);
   u.output_fd = u.input_fd = -1;
-  auto& files = table().files;
+  auto& files = units.files;
   for (auto it = files.begin(); it != files.end(); ++it) {
     if (it->unit.get() == &u) {
       files.erase(it);
@@ -87,7 +80,7 @@ void release(TextUnit& u) {
 }  // namespace
 
 TextUnit& unit(int number) {
-  if (number == console_unit) return *table().console;
+  if (number == console_unit) return *units.console;
   TextUnit* u = find_file_unit(number);
   assert(u != nullptr && "statement on a unit that is not open");
   return *u;
@@ -96,7 +89,7 @@ TextUnit& unit(int number) {
 bool unit_is_open(int number) { return number == console_unit || find_file_unit(number) != nullptr; }
 
 void attach_console(int input_fd, int output_fd) {
-  table().console = std::make_unique<TextUnit>(console_unit, UnitKind::console, input_fd, output_fd);
+  units.console = std::make_unique<TextUnit>(console_unit, UnitKind::console, input_fd, output_fd);
 }
 
 void open_unit(int number, std::string_view name, OpenStatus status) {
@@ -117,10 +110,9 @@ void open_unit(int number, std::string_view name, OpenStatus status) {
     fail_in_system(error, Statement::open, number);
   }
   auto u = std::make_unique<TextUnit>(number, UnitKind::file, fd, fd);
-  u->name = std::move(trimmed);
   u->regular_file = S_ISREG(info.st_mode);
   u->truncate_pending = status == OpenStatus::none;
-  table().files.push_back({number, std::move(u)});
+  units.files.push_back({number, std::move(u)});
 }
 
 void close_unit(int number) {
@@ -139,9 +131,9 @@ void close_unit(int number) {
 }
 
 void close_all_units_quietly() {
-  while (!table().files.empty()) {
+  while (!units.files.empty()) {
     try {
-      close_unit(table().files.front().number);
+      close_unit(units.files.front().number);
     } catch (const IoFailure&) {
       // The failure that led here is the one to report.
     }
@@ -149,7 +141,7 @@ void close_all_units_quietly() {
 }
 
 void stop_program() {
-  while (!table().files.empty()) close_unit(table().files.front().number);
+  while (!units.files.empty()) close_unit(units.files.front().number);
   throw ProgramStop{0};
 }
 

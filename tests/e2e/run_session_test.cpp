@@ -84,27 +84,26 @@ class RunSession : public ::testing::Test {
   ScratchDirectory dir_;
 };
 
+// The typical request, and a latitude and longitude beyond their ranges used as typed.
 TEST_F(RunSession, TrueLongitudeRunWritesItsDialogueHeadersAndOneLinePerDate) {
-  SessionResult r = run("1\n65\n90\nout.txt\n6\n");
-  EXPECT_EQ(r.console, one_run_console(true_longitude_dialogue("  65.0000000000000", "  90.0000000000000")));
-  EXPECT_EQ(r.status, 0);
-  std::string expected = record(" Latitude(\xB0)       True Longitude in \xB0") +
-                         record("       65.                 90.") + record(" Year(x10^3)       Insolation(W/m^2)");
-  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [](const Orbit& o) {
-    return daily_insolation_true(90.0, o.c, o.s, o.obliquity, o.precession, 65.0 * deg);
-  });
-  EXPECT_EQ(output("out.txt"), expected);
-}
-
-TEST_F(RunSession, LatitudeAndLongitudeBeyondTheirRangesAreUsedAsTyped) {
-  SessionResult r = run("1\n100\n400\nwide.txt\n6\n");
-  EXPECT_EQ(r.console, one_run_console(true_longitude_dialogue("  100.000000000000", "  400.000000000000")));
-  std::string expected = record(" Latitude(\xB0)       True Longitude in \xB0") +
-                         record("      100.                400.") + record(" Year(x10^3)       Insolation(W/m^2)");
-  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [](const Orbit& o) {
-    return daily_insolation_true(400.0, o.c, o.s, o.obliquity, o.precession, 100.0 * deg);
-  });
-  EXPECT_EQ(output("wide.txt"), expected);
+  struct Case {
+    double latitude, longitude;
+    const char *latitude_echo, *longitude_echo, *place_line;
+  } cases[] = {
+      {65.0, 90.0, "  65.0000000000000", "  90.0000000000000", "       65.                 90."},
+      {100.0, 400.0, "  100.000000000000", "  400.000000000000", "      100.                400."},
+  };
+  for (const Case& c : cases) {
+    SessionResult r = run("1\n" + std::string(c.latitude_echo) + "\n" + c.longitude_echo + "\nout.txt\n6\n");
+    EXPECT_EQ(r.console, one_run_console(true_longitude_dialogue(c.latitude_echo, c.longitude_echo)));
+    EXPECT_EQ(r.status, 0);
+    std::string expected = record(" Latitude(\xB0)       True Longitude in \xB0") + record(c.place_line) +
+                           record(" Year(x10^3)       Insolation(W/m^2)");
+    expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [&](const Orbit& o) {
+      return daily_insolation_true(c.longitude, o.c, o.s, o.obliquity, o.precession, c.latitude * deg);
+    });
+    EXPECT_EQ(output("out.txt"), expected) << c.latitude;
+  }
 }
 
 TEST_F(RunSession, BareProgramWritesTheValuesAlone) {
