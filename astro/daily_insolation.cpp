@@ -7,36 +7,33 @@
 
 #include "astro/angle_constants.h"
 #include "astro/orbital_longitudes.h"
-#include "astro/sun_orbit.h"
-#include "solution/program_settings.h"
 
 namespace kerbonix {
 
 namespace {
 
-double distance_ratio_of(double one_minus_e2, double lambda, double e, double perihelion_longitude) {
-  return one_minus_e2 / (e * std::cos(lambda - perihelion_longitude) + 1);
+double distance_ratio_of(double one_minus_e2, double lambda, const SunOrbit& sun) {
+  return one_minus_e2 / (sun.eccentricity * std::cos(lambda - sun.perihelion_longitude) + 1);
 }
 
 }  // namespace
 
-double distance_ratio(double lambda, double e, double perihelion_longitude) {
-  return distance_ratio_of(1 - e * e, lambda, e, perihelion_longitude);
+double distance_ratio(double lambda, const SunOrbit& sun) {
+  return distance_ratio_of(1 - sun.eccentricity * sun.eccentricity, lambda, sun);
 }
 
-DailyFixedTerms daily_fixed_terms(double e, double obliquity, double latitude) {
-  return {1 - e * e, std::sin(obliquity), std::sin(latitude), std::cos(latitude), std::tan(latitude)};
+DailyFixedTerms daily_fixed_terms(const SunOrbit& sun, double latitude) {
+  return {1 - sun.eccentricity * sun.eccentricity, std::sin(sun.obliquity), std::sin(latitude),
+          std::cos(latitude), std::tan(latitude)};
 }
 
-double daily_insolation(double lambda, double e, double perihelion_longitude, double obliquity,
-                        double latitude) {
-  return daily_insolation(lambda, e, perihelion_longitude, latitude, daily_fixed_terms(e, obliquity, latitude));
+double daily_insolation(double lambda, const SunOrbit& sun, double latitude, double so) {
+  return daily_insolation(lambda, sun, latitude, daily_fixed_terms(sun, latitude), so);
 }
 
-double daily_insolation(double lambda, double e, double perihelion_longitude, double latitude,
-                        const DailyFixedTerms& fixed) {
-  const double so = settings().so;
-  const double rho = distance_ratio_of(fixed.one_minus_e2, lambda, e, perihelion_longitude);
+double daily_insolation(double lambda, const SunOrbit& sun, double latitude, const DailyFixedTerms& fixed,
+                        double so) {
+  const double rho = distance_ratio_of(fixed.one_minus_e2, lambda, sun);
   const double declination = std::asin(fixed.sin_obliquity * std::sin(lambda));
   const double margin = half_pi - std::fabs(declination);
   if (-margin < latitude && latitude < margin) {
@@ -53,25 +50,19 @@ double daily_insolation(double lambda, double e, double perihelion_longitude, do
   return std::numeric_limits<double>::quiet_NaN();
 }
 
-double daily_insolation_true(double true_longitude_deg, double ecc_cos_peri, double ecc_sin_peri,
-                             double obliquity, double precession, double latitude_rad) {
-  const SunOrbit orbit = sun_orbit(ecc_cos_peri, ecc_sin_peri, precession);
+double daily_insolation_true(const Orbit& orbit, double true_longitude_deg, double latitude_rad, double so) {
+  const SunOrbit sun = sun_orbit(orbit);
   const double lambda = true_longitude_deg * pi / 180;
-  return daily_insolation(lambda, orbit.eccentricity, orbit.perihelion_longitude, obliquity,
-                          latitude_rad);
+  return daily_insolation(lambda, sun, latitude_rad, so);
 }
 
-double daily_insolation_mean(double mean_longitude_deg, double ecc_cos_peri, double ecc_sin_peri,
-                             double obliquity, double precession, double latitude_rad) {
-  const SunOrbit orbit = sun_orbit(ecc_cos_peri, ecc_sin_peri, precession);
+double daily_insolation_mean(const Orbit& orbit, double mean_longitude_deg, double latitude_rad, double so) {
+  const SunOrbit sun = sun_orbit(orbit);
   const double mean_from_equinox = mean_longitude_deg * pi / 180;
-  const double equinox_mean_longitude =
-      mean_longitude_from_true(0, orbit.eccentricity, orbit.perihelion_longitude);
+  const double equinox_mean_longitude = mean_longitude_from_true(0, sun.eccentricity, sun.perihelion_longitude);
   const double mean_lambda = equinox_mean_longitude + mean_from_equinox;
-  const double lambda =
-      true_longitude_from_mean(mean_lambda, orbit.eccentricity, orbit.perihelion_longitude);
-  return daily_insolation(lambda, orbit.eccentricity, orbit.perihelion_longitude, obliquity,
-                          latitude_rad);
+  const double lambda = true_longitude_from_mean(mean_lambda, sun.eccentricity, sun.perihelion_longitude);
+  return daily_insolation(lambda, sun, latitude_rad, so);
 }
 
 }  // namespace kerbonix

@@ -1,20 +1,15 @@
 // Cost of the insolation astronomy: one daily value (and the same formula written
 // plainly, as the yardstick), one integrand evaluation, an ordinary monthly mean and
-// a monthly mean in polar night (all 20 stages and a pause).
+// a monthly mean in polar night (all 20 stages).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
-#include <string>
 
 #include "astro/angle_constants.h"
 #include "astro/daily_insolation.h"
 #include "astro/monthly_insolation.h"
+#include "astro/orbital_longitudes.h"
 #include "bench/plain_insolation.h"
-#include "solution/program_settings.h"
-#include "textio/console.h"
 
 namespace kerbonix {
 namespace {
@@ -25,14 +20,15 @@ constexpr double table_perihelion = (282.94 - 180) * degree;
 const double ecc_cos_peri = eccentricity * std::cos(table_perihelion);
 const double ecc_sin_peri = eccentricity * std::sin(table_perihelion);
 constexpr double obliquity = 23.44 * degree;
+constexpr double so = 1365;
+const Orbit orbit{ecc_cos_peri, ecc_sin_peri, obliquity, 0.0};
+const SunOrbit sun{eccentricity, 282.94 * degree, obliquity};
 
 void BM_DailyInsolation(benchmark::State& state) {
-  settings().so = 1365;
   double lambda = 1.0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(lambda);
-    benchmark::DoNotOptimize(
-        daily_insolation(lambda, eccentricity, 282.94 * degree, obliquity, 65 * degree));
+    benchmark::DoNotOptimize(daily_insolation(lambda, sun, 65 * degree, so));
   }
 }
 BENCHMARK(BM_DailyInsolation);
@@ -40,7 +36,7 @@ BENCHMARK(BM_DailyInsolation);
 // Every argument is hidden from the optimiser on every pass, so that the plain loop
 // cannot fold the sines of its constant latitude and obliquity out of the loop.
 void BM_DailyInsolationPlainLoop(benchmark::State& state) {
-  double so = 1365;
+  double solar_constant = so;
   double lambda = 1.0;
   double e = eccentricity;
   double perihelion = 282.94 * degree;
@@ -52,49 +48,36 @@ void BM_DailyInsolationPlainLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(perihelion);
     benchmark::DoNotOptimize(epsilon);
     benchmark::DoNotOptimize(phi);
-    benchmark::DoNotOptimize(so);
-    benchmark::DoNotOptimize(plain::daily_insolation(lambda, e, perihelion, epsilon, phi, so));
+    benchmark::DoNotOptimize(solar_constant);
+    benchmark::DoNotOptimize(plain::daily_insolation(lambda, e, perihelion, epsilon, phi, solar_constant));
   }
 }
 BENCHMARK(BM_DailyInsolationPlainLoop);
 
+// The integrand of the monthly mean: a mean longitude turned into a true one, then the
+// daily formula with its fixed terms formed beforehand.
 void BM_MonthlyIntegrand(benchmark::State& state) {
-  settings().so = 1365;
-  monthly_integrand_state = {eccentricity, 282.94 * degree, 65 * degree, obliquity};
+  const DailyFixedTerms fixed = daily_fixed_terms(sun, 65 * degree);
   double x = 1.0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(monthly_integrand(x));
+    const double lambda = true_longitude_from_mean(x, sun.eccentricity, sun.perihelion_longitude);
+    benchmark::DoNotOptimize(daily_insolation(lambda, sun, 65 * degree, fixed, so));
   }
 }
 BENCHMARK(BM_MonthlyIntegrand);
 
 void BM_MonthlyMeanOrdinary(benchmark::State& state) {
-  settings().so = 1365;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        monthly_mean_insolation(7, ecc_cos_peri, ecc_sin_peri, obliquity, 0.0, 65 * degree));
+    benchmark::DoNotOptimize(monthly_mean_insolation(orbit, 7, 65 * degree, so));
   }
 }
 BENCHMARK(BM_MonthlyMeanOrdinary);
 
-// Every iteration pauses once; the answers come from a file of empty lines.
 void BM_MonthlyMeanPolarNight(benchmark::State& state) {
-  settings().so = 1365;
-  std::FILE* answers = std::tmpfile();
-  std::FILE* shown = std::fopen("/dev/null", "w");
-  const std::string lines(100000, '\n');
-  std::fwrite(lines.data(), 1, lines.size(), answers);
-  std::fflush(answers);
-  lseek(fileno(answers), 0, SEEK_SET);
-  attach_console(fileno(answers), fileno(shown));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        monthly_mean_insolation(12, ecc_cos_peri, ecc_sin_peri, obliquity, 0.0, 80 * degree));
+    benchmark::DoNotOptimize(monthly_mean_insolation(orbit, 12, 80 * degree, so));
   }
-  attach_console(0, 1);
-  std::fclose(answers);
-  std::fclose(shown);
 }
 BENCHMARK(BM_MonthlyMeanPolarNight)->Unit(benchmark::kMillisecond);
 

@@ -39,7 +39,7 @@ void show_banner() {
   for (const char* line : banner) write_list(console_unit, {line});
 }
 
-void run_menu() {
+void run_menu(const ProgramState& state) {
   RunRequest request;
   std::int32_t choice = 0;  // a null answer at the first menu is an incorrect choice
   for (;;) {
@@ -49,10 +49,10 @@ void run_menu() {
     write_list(console_unit, {" your choice ? "});
     read_list(console_unit, {choice});
     switch (choice) {
-      case 1: run_true_longitude(request); break;
-      case 2: run_mean_longitude(request); break;
-      case 3: run_monthly(request); break;
-      case 4: run_annual(request); break;
+      case 1: run_true_longitude(state, request); break;
+      case 2: run_mean_longitude(state, request); break;
+      case 3: run_monthly(state, request); break;
+      case 4: run_annual(state, request); break;
       case 5: show_help(); break;
       case 6:
         write_list(console_unit, {"Insolation program exited."});

@@ -41,17 +41,17 @@ void convert_latitude(RunRequest& request) {
 
 }  // namespace
 
-void run_true_longitude(RunRequest& request) {
+void run_true_longitude(const ProgramState& state, RunRequest& request) {
   ask_latitude(request);
   write_list(console_unit, {" True longitude (in degrees) ?"});
   read_list(console_unit, {request.true_longitude_deg});
   write_list(console_unit, {"true longitude = ", request.true_longitude_deg});
   convert_latitude(request);
-  request.kind = 1;
-  run_series(request);
+  request.kind = RunKind::true_longitude;
+  run_series(state, request);
 }
 
-void run_mean_longitude(RunRequest& request) {
+void run_mean_longitude(const ProgramState& state, RunRequest& request) {
   ask_latitude(request);
   write_list(console_unit, {"approximate conventional dates for a given mean longitude"});
   write_list(console_unit);
@@ -61,11 +61,11 @@ void run_mean_longitude(RunRequest& request) {
   read_list(console_unit, {request.mean_longitude_deg});
   write_list(console_unit, {"Mean longitude = ", request.mean_longitude_deg});
   convert_latitude(request);
-  request.kind = 2;
-  run_series(request);
+  request.kind = RunKind::mean_longitude;
+  run_series(state, request);
 }
 
-void run_monthly(RunRequest& request) {
+void run_monthly(const ProgramState& state, RunRequest& request) {
   ask_latitude(request);
   write_list(console_unit);
   write_list(console_unit, {"approximate conventional dates of the months"});
@@ -76,13 +76,13 @@ void run_monthly(RunRequest& request) {
   read_list(console_unit, {request.month});
   write_list(console_unit, {"month = ", request.month});
   convert_latitude(request);
-  request.kind = 3;
-  run_series(request);
+  request.kind = RunKind::monthly;
+  run_series(state, request);
 }
 
-void run_annual(RunRequest& request) {
-  request.kind = 4;
-  run_series(request);
+void run_annual(const ProgramState& state, RunRequest& request) {
+  request.kind = RunKind::annual_global;
+  run_series(state, request);
 }
 
 }  // namespace kerbonix

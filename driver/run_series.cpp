@@ -6,7 +6,6 @@
 #include "astro/daily_insolation.h"
 #include "astro/monthly_insolation.h"
 #include "driver/output_layout.h"
-#include "solution/program_settings.h"
 #include "solution/table_set.h"
 #include "textio/console.h"
 #include "textio/list_input.h"
@@ -17,49 +16,48 @@ namespace kerbonix {
 
 namespace {
 
-// The orbit of the last date looked up; it outlives the runs.
-OrbitalValues& orbit_record() {
-  static OrbitalValues record;
-  return record;
+// The integrator's pauses, in the order the integration met them.
+double paused_after(const Integral& integral) {
+  for (int i = 0; i < integral.equal_abscissae; ++i) pause_for_enter();
+  if (!integral.converged) pause_for_enter("Too many steps.");
+  return integral.value;
 }
 
 }  // namespace
 
-double compute_insolation(const RunRequest& request, const WideOrbitalValues& o) {
+double compute_insolation(const RunRequest& request, const Orbit& orbit, double so) {
   switch (request.kind) {
-    case 1:
-      return daily_insolation_true(request.true_longitude_deg, o.ecc_cos_peri, o.ecc_sin_peri, o.obliquity,
-                                   o.precession, request.latitude_rad);
-    case 2:
-      return daily_insolation_mean(request.mean_longitude_deg, o.ecc_cos_peri, o.ecc_sin_peri, o.obliquity,
-                                   o.precession, request.latitude_rad);
-    case 3:
-      return monthly_mean_insolation(request.month, o.ecc_cos_peri, o.ecc_sin_peri, o.obliquity, o.precession,
-                                     request.latitude_rad);
-    default:
-      return annual_mean_insolation(o.ecc_cos_peri, o.ecc_sin_peri);
+    case RunKind::true_longitude:
+      return daily_insolation_true(orbit, request.true_longitude_deg, request.latitude_rad, so);
+    case RunKind::mean_longitude:
+      return daily_insolation_mean(orbit, request.mean_longitude_deg, request.latitude_rad, so);
+    case RunKind::monthly:
+      return paused_after(monthly_mean_insolation(orbit, request.month, request.latitude_rad, so));
+    case RunKind::annual_global:
+      break;
   }
+  return annual_mean_insolation(orbit, so);
 }
 
-void run_series(RunRequest& request) {
-  const ProgramSettings& s = settings();
+void run_series(const ProgramState& state, RunRequest& request) {
+  const TimeGrid& grid = state.grid;
   write_list(console_unit);
   write_list(console_unit, {"Name of the output file"});
   read_text_field(console_unit, request.output_name.span());
-  write_list(console_unit, {"Begin date = ", s.datedebut, " End date = ", s.datefin});
+  write_list(console_unit, {"Begin date = ", grid.first_year, " End date = ", grid.end_year});
 
   open_unit(output_unit, request.output_name.view(), OpenStatus::none);
-  write_headers(output_unit, request);
+  write_headers(output_unit, state.layout, request);
 
-  TableSet tables;
-  OrbitalValues& orbit = orbit_record();
-  double t = s.datedebut;
-  for (std::int32_t i = 0; i < s.date_count; ++i) {
+  TableSet tables(state.tables);
+  OrbitalValues orbit;
+  double t = grid.first_year;
+  for (std::int32_t i = 0; i < grid.date_count; ++i) {
     // A date that the tables do not hold gets NaN, without a computation.
-    const double value =
-        tables.look_up(t, orbit) ? compute_insolation(request, widen(orbit)) : std::numeric_limits<double>::quiet_NaN();
-    write_result_line(output_unit, t, value);
-    t = t + s.pas;
+    const double value = tables.look_up(t, orbit) ? compute_insolation(request, widen(orbit), state.so)
+                                                  : std::numeric_limits<double>::quiet_NaN();
+    write_result_line(output_unit, state.layout, t, value);
+    t = t + grid.step_year;
   }
 
   close_unit(output_unit);

@@ -17,7 +17,6 @@
 #include "fuzz/fuzz_session.h"
 #include "fuzz/memory_file.h"
 #include "solution/orbital_values.h"
-#include "solution/program_settings.h"
 #include "solution/table_set.h"
 
 namespace kerbonix::fuzz {
@@ -56,20 +55,21 @@ bool has_no_value(const OrbitalValues& o) {
 
 void run_dates(std::string_view plan, std::string_view tables) {
   static MemoryFile files[4];
-  TextField<50>* names[4] = {&settings().nomascneg, &settings().nomprecneg, &settings().nomascpos,
-                             &settings().nomprecpos};
+  TableNames table_names;
+  std::string* names[4] = {&table_names.negative_elements, &table_names.negative_precession,
+                           &table_names.positive_elements, &table_names.positive_precession};
   for (int i = 0; i < 4; ++i) {
     const std::size_t end = i == 3 ? std::string_view::npos : tables.find(separator);
     files[i].assign(expand_padding(tables.substr(0, end)));
     tables = end == std::string_view::npos ? std::string_view{} : tables.substr(end + separator.size());
-    names[i]->assign(files[i].name());
+    *names[i] = files[i].name();
   }
 
   const int count = static_cast<unsigned char>(plan[0]) % 32;
   const double step = static_cast<signed char>(plan[2]) * 250.0;
   double t = static_cast<signed char>(plan[1]) * 1000.0 + static_cast<unsigned char>(plan[3]) * (1000.0 / 256.0);
   run_statements([&] {
-    TableSet tables_of_run;
+    TableSet tables_of_run(table_names);
     OrbitalValues orbit;
     for (int i = 0; i < count; ++i) {
       if (!tables_of_run.look_up(t, orbit) && !has_no_value(orbit)) finding("a date not found kept a value");

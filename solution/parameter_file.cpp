@@ -1,26 +1,31 @@
 #include "solution/parameter_file.h"
 
-#include "solution/program_settings.h"
 #include "textio/group_reader.h"
 #include "textio/unit_table.h"
 
 namespace kerbonix {
 
-void read_parameter_file() {
-  ProgramSettings& s = settings();
+ParameterValues read_parameter_file() {
+  ParameterValues p;
   const GroupVariable variables[] = {
-      {"nomascpos", GroupVariable::Kind::text, s.nomascpos.span()},
-      {"nomascneg", GroupVariable::Kind::text, s.nomascneg.span()},
-      {"nomprecpos", GroupVariable::Kind::text, s.nomprecpos.span()},
-      {"nomprecneg", GroupVariable::Kind::text, s.nomprecneg.span()},
-      {"pas", GroupVariable::Kind::real, {}, &s.pas},
-      {"datedebut", GroupVariable::Kind::real, {}, &s.datedebut},
-      {"datefin", GroupVariable::Kind::real, {}, &s.datefin},
-      {"so", GroupVariable::Kind::real, {}, &s.so},
+      {"nomascpos", GroupVariable::Kind::text, p.nomascpos.span()},
+      {"nomascneg", GroupVariable::Kind::text, p.nomascneg.span()},
+      {"nomprecpos", GroupVariable::Kind::text, p.nomprecpos.span()},
+      {"nomprecneg", GroupVariable::Kind::text, p.nomprecneg.span()},
+      {"pas", GroupVariable::Kind::real, {}, &p.pas},
+      {"datedebut", GroupVariable::Kind::real, {}, &p.datedebut},
+      {"datefin", GroupVariable::Kind::real, {}, &p.datefin},
+      {"so", GroupVariable::Kind::real, {}, &p.so},
   };
   open_unit(parameter_file_unit, parameter_file_name, OpenStatus::old);
   read_group(parameter_file_unit, {"NAMSTD", variables});
   close_unit(parameter_file_unit);
+  return p;
+}
+
+TableNames table_names_of(const ParameterValues& parameters) {
+  return {std::string(parameters.nomascneg.view()), std::string(parameters.nomprecneg.view()),
+          std::string(parameters.nomascpos.view()), std::string(parameters.nomprecpos.view())};
 }
 
 }  // namespace kerbonix

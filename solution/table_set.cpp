@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "solution/program_settings.h"
 #include "textio/file_position.h"
 #include "textio/list_input.h"
 #include "textio/unit_table.h"
@@ -147,12 +146,12 @@ bool TableSet::look_up(double t, OrbitalValues& record) {
 }
 
 bool TableSet::seek_negative_elements(double t, OrbitalValues& record) {
-  if (!negative_.is_open()) negative_.open(settings().nomascneg.view(), settings().nomprecneg.view());
+  if (!negative_.is_open()) negative_.open(names_.negative_elements, names_.negative_precession);
   return negative_.seek(t, record);
 }
 
 bool TableSet::seek_positive_elements(double t, OrbitalValues& record) {
-  if (!positive_.is_open()) positive_.open(settings().nomascpos.view(), settings().nomprecpos.view());
+  if (!positive_.is_open()) positive_.open(names_.positive_elements, names_.positive_precession);
   return positive_.seek(t, record);
 }
 

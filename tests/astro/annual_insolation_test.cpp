@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "solution/program_settings.h"
 
 namespace kerbonix {
 namespace {
@@ -13,17 +12,15 @@ namespace {
 constexpr double so = 1365.0;
 
 TEST(AnnualMeanInsolation, CircularOrbitGivesQuarterOfSolarConstant) {
-  settings().so = so;
-  EXPECT_EQ(annual_mean_insolation(0.0, 0.0), so / 4);
+  EXPECT_EQ(annual_mean_insolation({0.0, 0.0, 0.0, 0.0}, so), so / 4);
 }
 
 TEST(AnnualMeanInsolation, DependsOnlyOnEccentricity) {
-  settings().so = so;
   const double expected = so / (4 * std::sqrt(0.9964));
   const double components[][2] = {{0.06, 0.0}, {0.0, 0.06}, {-0.06, 0.0}, {0.036, -0.048}};
   for (const auto& c : components) {
     SCOPED_TRACE(::testing::Message() << c[0] << " " << c[1]);
-    EXPECT_DOUBLE_EQ(annual_mean_insolation(c[0], c[1]), expected);
+    EXPECT_DOUBLE_EQ(annual_mean_insolation({c[0], c[1], 0.4, 1.0}, so), expected);
   }
 }
 

@@ -10,7 +10,6 @@
 
 #include "astro/angle_constants.h"
 #include "astro/orbital_longitudes.h"
-#include "solution/program_settings.h"
 #include "tests/astro/orbit_cases.h"
 
 namespace kerbonix {
@@ -20,15 +19,24 @@ using testing::radians;
 
 constexpr double so = 1365.0;
 
-class DailyInsolation : public ::testing::Test {
- protected:
-  void SetUp() override { settings().so = so; }
-};
+// The orbit seen from the Earth with eccentricity e, the Sun's perihelion longitude and obliquity.
+SunOrbit sun(double e, double perihelion, double obliquity) { return {e, perihelion, obliquity}; }
+
+// The daily mean of the textbook closed form, written out here apart from the program's code.
+double closed_form_daily(double lambda, double e, double perihelion, double obliquity, double latitude) {
+  const double rho = (1 - e * e) / (1 + e * std::cos(lambda - perihelion));
+  const double declination = std::asin(std::sin(obliquity) * std::sin(lambda));
+  const double h0 = std::acos(-std::tan(latitude) * std::tan(declination));
+  return so / (pi * rho * rho) *
+         (h0 * std::sin(latitude) * std::sin(declination) + std::cos(latitude) * std::cos(declination) * std::sin(h0));
+}
+
+class DailyInsolation : public ::testing::Test {};
 
 TEST_F(DailyInsolation, CircularOrbitUprightAxisEquatorGivesSoOverPi) {
   for (double lambda : {0.0, 1.0, pi, -2.5, 10.0}) {
     SCOPED_TRACE(lambda);
-    EXPECT_EQ(daily_insolation(lambda, 0.0, 0.7, 0.0, 0.0), so / pi);
+    EXPECT_EQ(daily_insolation(lambda, sun(0.0, 0.7, 0.0), 0.0, so), so / pi);
   }
 }
 
@@ -55,11 +63,11 @@ TEST_F(DailyInsolation, Poles) {
   };
   for (const PoleCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const double rho = distance_ratio(c.lambda, e, perihelion);
+    const double rho = (1 - e * e) / (1 + e * std::cos(c.lambda - perihelion));
     const double declination = std::asin(std::sin(obliquity) * std::sin(c.lambda));
     const double expected =
         c.polar_day ? std::sin(c.latitude) * so * std::sin(declination) / (rho * rho) : 0.0;
-    const double w = daily_insolation(c.lambda, e, perihelion, obliquity, c.latitude);
+    const double w = daily_insolation(c.lambda, sun(e, perihelion, obliquity), c.latitude, so);
     EXPECT_DOUBLE_EQ(w, expected);
     if (c.polar_day) {
       EXPECT_GT(w, 0.0);
@@ -72,16 +80,16 @@ TEST_F(DailyInsolation, PolarCircleBoundaryJoinsBothForms) {
   const double lambda = 1.2;
   const double declination = std::asin(std::sin(obliquity) * std::sin(lambda));
   const double boundary = half_pi - declination;
-  const double at_boundary = daily_insolation(lambda, 0.0, 0.0, obliquity, boundary);
+  const double at_boundary = daily_insolation(lambda, sun(0.0, 0.0, obliquity), boundary, so);
   EXPECT_DOUBLE_EQ(at_boundary, std::sin(boundary) * so * std::sin(declination));
   const double just_inside =
-      daily_insolation(lambda, 0.0, 0.0, obliquity, std::nextafter(boundary, 0.0));
+      daily_insolation(lambda, sun(0.0, 0.0, obliquity), std::nextafter(boundary, 0.0), so);
   EXPECT_NEAR(just_inside, at_boundary, 1e-4);
 }
 
 TEST_F(DailyInsolation, NanLatitudeGivesNan) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_TRUE(std::isnan(daily_insolation(1.0, 0.016, 4.9, 0.41, nan)));
+  EXPECT_TRUE(std::isnan(daily_insolation(1.0, sun(0.016, 4.9, 0.41), nan, so)));
 }
 
 TEST_F(DailyInsolation, HemispheresMirrorHalfAYearApartOnCircularOrbit) {
@@ -89,8 +97,8 @@ TEST_F(DailyInsolation, HemispheresMirrorHalfAYearApartOnCircularOrbit) {
   for (double latitude : {0.3, 1.0, 1.4}) {
     for (double lambda : {0.2, 1.5, 4.0}) {
       SCOPED_TRACE(::testing::Message() << latitude << " " << lambda);
-      EXPECT_NEAR(daily_insolation(lambda + pi, 0.0, 0.0, obliquity, -latitude),
-                  daily_insolation(lambda, 0.0, 0.0, obliquity, latitude), 1e-10);
+      EXPECT_NEAR(daily_insolation(lambda + pi, sun(0.0, 0.0, obliquity), -latitude, so),
+                  daily_insolation(lambda, sun(0.0, 0.0, obliquity), latitude, so), 1e-10);
     }
   }
 }
@@ -98,45 +106,39 @@ TEST_F(DailyInsolation, HemispheresMirrorHalfAYearApartOnCircularOrbit) {
 TEST_F(DailyInsolation, PerihelionAndAphelionDistances) {
   const double e = 0.06;
   const double perihelion = 2.0;
-  EXPECT_DOUBLE_EQ(distance_ratio(perihelion, e, perihelion), 1 - e);
-  EXPECT_DOUBLE_EQ(distance_ratio(perihelion + pi, e, perihelion), 1 + e);
+  EXPECT_DOUBLE_EQ(distance_ratio(perihelion, sun(e, perihelion, 0.0)), 1 - e);
+  EXPECT_DOUBLE_EQ(distance_ratio(perihelion + pi, sun(e, perihelion, 0.0)), 1 + e);
   // With an upright axis at the equator only the distance changes the flux.
-  const double ratio = daily_insolation(perihelion, e, perihelion, 0.0, 0.0) /
-                       daily_insolation(perihelion + pi, e, perihelion, 0.0, 0.0);
+  const double ratio = daily_insolation(perihelion, sun(e, perihelion, 0.0), 0.0, so) /
+                       daily_insolation(perihelion + pi, sun(e, perihelion, 0.0), 0.0, so);
   EXPECT_NEAR(ratio, (1 + e) * (1 + e) / ((1 - e) * (1 - e)), 1e-12);
 }
 
 TEST_F(DailyInsolation, SixtyFiveNorthAtSummerSolstice) {
   const double e = 0.016724;
   const double earth_perihelion = radians(102.04);
-  const double w = daily_insolation_true(90.0, e * std::cos(earth_perihelion),
-                                         e * std::sin(earth_perihelion), radians(23.446), 0.0,
-                                         radians(65));
-  EXPECT_NEAR(w, 479.377779, 1e-5);
+  const Orbit orbit{e * std::cos(earth_perihelion), e * std::sin(earth_perihelion), radians(23.446), 0.0};
+  EXPECT_NEAR(daily_insolation_true(orbit, 90.0, radians(65), so), 479.377779, 1e-5);
 }
 
 TEST_F(DailyInsolation, PrecessionIsIrrelevantWithoutEccentricity) {
   const double obliquity = radians(22.0);
   const double latitude = radians(40);
+  const Orbit still{0.0, 0.0, obliquity, 0.0};
+  const Orbit precessed{0.0, 0.0, obliquity, 2.7};
   for (auto entry : {daily_insolation_true, daily_insolation_mean}) {
-    EXPECT_EQ(entry(123.0, 0.0, 0.0, obliquity, 0.0, latitude),
-              entry(123.0, 0.0, 0.0, obliquity, 2.7, latitude));
+    EXPECT_EQ(entry(still, 123.0, latitude, so), entry(precessed, 123.0, latitude, so));
   }
 }
 
 TEST_F(DailyInsolation, MeanLongitudeCountsFromTheVernalEquinox) {
-  const testing::DateOrbit orbit = testing::recent_orbit();
+  const Orbit orbit = testing::recent_orbit();
   const double latitude = radians(65);
-  const double at_equinox_in_mean_longitude = daily_insolation_mean(
-      0.0, orbit.ecc_cos_peri, orbit.ecc_sin_peri, orbit.obliquity, orbit.precession, latitude);
+  const double at_equinox_in_mean_longitude = daily_insolation_mean(orbit, 0.0, latitude, so);
   // Mean longitude 0 lands at true longitude -0.000144, not at 0.
-  const double e = 0.016704;
   EXPECT_NEAR(at_equinox_in_mean_longitude,
-              daily_insolation(-0.000144, e, radians(282.94), orbit.obliquity, latitude), 5e-4);
-  EXPECT_GT(std::fabs(at_equinox_in_mean_longitude -
-                      daily_insolation_true(0.0, orbit.ecc_cos_peri, orbit.ecc_sin_peri,
-                                            orbit.obliquity, orbit.precession, latitude)),
-            0.01);
+              closed_form_daily(-0.000144, 0.016704, radians(282.94), orbit.obliquity, latitude), 5e-4);
+  EXPECT_GT(std::fabs(at_equinox_in_mean_longitude - daily_insolation_true(orbit, 0.0, latitude, so)), 0.01);
 }
 
 }  // namespace

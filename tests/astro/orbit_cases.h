@@ -1,24 +1,18 @@
-// Orbits used by several astronomy tests, given as the orbital values of a date.
+// Orbits used by several astronomy tests.
 #pragma once
 
 #include <cmath>
 
 #include "astro/angle_constants.h"
+#include "astro/orbit.h"
 
 namespace kerbonix::testing {
 
 inline double radians(double degrees) { return degrees * pi / 180; }
 
-struct DateOrbit {
-  double ecc_cos_peri = 0.0;
-  double ecc_sin_peri = 0.0;
-  double obliquity = 0.0;
-  double precession = 0.0;
-};
-
 // Eccentricity e and the Sun's perihelion longitude (degrees from the equinox of
 // date) reached with zero precession: the tables' perihelion lies half a turn away.
-inline DateOrbit orbit_with_sun_perihelion(double e, double sun_perihelion_deg,
+inline Orbit orbit_with_sun_perihelion(double e, double sun_perihelion_deg,
                                            double obliquity_deg) {
   const double table_perihelion = radians(sun_perihelion_deg - 180);
   return {e * std::cos(table_perihelion), e * std::sin(table_perihelion), radians(obliquity_deg),
@@ -26,6 +20,6 @@ inline DateOrbit orbit_with_sun_perihelion(double e, double sun_perihelion_deg,
 }
 
 // e = 0.016704, obliquity 23.44 degrees, Sun's perihelion 282.94 degrees.
-inline DateOrbit recent_orbit() { return orbit_with_sun_perihelion(0.016704, 282.94, 23.44); }
+inline Orbit recent_orbit() { return orbit_with_sun_perihelion(0.016704, 282.94, 23.44); }
 
 }  // namespace kerbonix::testing

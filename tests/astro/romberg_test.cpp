@@ -1,118 +1,110 @@
-// The Romberg integrator: values, the number of integrand evaluations, the stage
-// counter, the order of the abscissae and the extrapolation step.
+// The Romberg integrator: values, the number of integrand evaluations, the order of the
+// abscissae, the outcome of an integration that does not converge and the extrapolation step.
 #include "astro/romberg.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "astro/angle_constants.h"
-#include "tests/astro/console_capture.h"
 
 namespace kerbonix {
 namespace {
 
-int evaluations = 0;
-std::vector<double> abscissae;
-
-double constant_integrand(const double&) {
-  ++evaluations;
-  return 2.5;
-}
-double square_integrand(const double& x) {
-  ++evaluations;
-  return x * x;
-}
-double narrow_bell_integrand(const double& x) {
-  ++evaluations;
-  return std::exp(-50 * x * x);
-}
-double zero_integrand(const double&) {
-  ++evaluations;
-  return 0.0;
-}
-double recording_integrand(const double& x) {
-  abscissae.push_back(x);
-  return x * x;
-}
-
-class RombergIntegrate : public ::testing::Test {
- protected:
-  void SetUp() override {
-    evaluations = 0;
-    abscissae.clear();
+// An integrand that counts how often the integrator evaluates it.
+struct Counting {
+  std::function<double(double)> f;
+  int evaluations = 0;
+  double operator()(double x) {
+    ++evaluations;
+    return f(x);
   }
 };
 
-// Integrands that converge at the first extrapolation, stage 5.
+double constant(double) { return 2.5; }
+double square(double x) { return x * x; }
+double narrow_bell(double x) { return std::exp(-50 * x * x); }
+double zero(double) { return 0.0; }
+
+// Integrands that converge at the first extrapolation, stage 5: 2 + 1 + 2 + 4 + 8 points.
 struct EarlyCase {
   const char* name;
-  Integrand f;
+  double (*f)(double);
   double a;
   double b;
   double expected;
 };
 
-TEST_F(RombergIntegrate, SmoothIntegrandsReturnAtStageFive) {
+TEST(RombergIntegrate, SmoothIntegrandsReturnAtStageFive) {
   const EarlyCase cases[] = {
-      {"constant", constant_integrand, 1.0, 3.0, 5.0},
-      {"square", square_integrand, 0.0, 1.0, 1.0 / 3},
-      {"square_reversed_limits", square_integrand, 1.0, 0.0, -1.0 / 3},
+      {"constant", constant, 1.0, 3.0, 5.0},
+      {"square", square, 0.0, 1.0, 1.0 / 3},
+      {"square_reversed_limits", square, 1.0, 0.0, -1.0 / 3},
   };
   for (const EarlyCase& c : cases) {
     SCOPED_TRACE(c.name);
-    evaluations = 0;
-    EXPECT_NEAR(romberg_integrate(c.f, c.a, c.b), c.expected, 1e-15);
-    EXPECT_EQ(evaluations, 17);
-    EXPECT_EQ(refinement_count, 16);
+    Counting f{c.f};
+    const Integral integral = romberg_integrate(f, c.a, c.b);
+    EXPECT_NEAR(integral.value, c.expected, 1e-15);
+    EXPECT_TRUE(integral.converged);
+    EXPECT_EQ(integral.equal_abscissae, 0);
+    EXPECT_EQ(f.evaluations, 17);
   }
 }
 
-TEST_F(RombergIntegrate, LaterReturnCostsOneMoreThanTheStageCounter) {
-  const double integral = romberg_integrate(narrow_bell_integrand, -1.0, 1.0);
+TEST(RombergIntegrate, LaterReturnCostsOnePlusAPowerOfTwo) {
+  Counting f{narrow_bell};
+  const Integral integral = romberg_integrate(f, -1.0, 1.0);
   const double expected = std::sqrt(pi / 50);
-  EXPECT_NEAR(integral, expected, 1e-6 * expected);
-  EXPECT_GT(refinement_count, 16);
-  EXPECT_EQ(refinement_count & (refinement_count - 1), 0);  // 2^(j-1) after stage j
-  EXPECT_EQ(evaluations, refinement_count + 1);
+  EXPECT_NEAR(integral.value, expected, 1e-6 * expected);
+  EXPECT_TRUE(integral.converged);
+  const int after_first = f.evaluations - 1;  // 2^(j-1) after stage j
+  EXPECT_GT(after_first, 16);
+  EXPECT_EQ(after_first & (after_first - 1), 0);
 }
 
 struct UnconvergedCase {
   const char* name;
-  Integrand f;
+  double (*f)(double);
   double a;
   double b;
 };
 
-TEST_F(RombergIntegrate, ZeroIntegralRunsAllStagesAndPauses) {
+TEST(RombergIntegrate, ZeroIntegralRunsAllStagesUnconverged) {
   const UnconvergedCase cases[] = {
-      {"zero_integrand", zero_integrand, 0.0, 1.0},
-      {"empty_interval", constant_integrand, 2.0, 2.0},
+      {"zero_integrand", zero, 0.0, 1.0},
+      {"empty_interval", constant, 2.0, 2.0},
   };
   for (const UnconvergedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    evaluations = 0;
-    testing::ConsoleCapture console(1);
-    EXPECT_EQ(romberg_integrate(c.f, c.a, c.b), 0.0);
-    EXPECT_EQ(evaluations, 524289);
-    EXPECT_EQ(refinement_count, 524288);
-    EXPECT_EQ(console.output(), "Too many steps.");
+    Counting f{c.f};
+    const Integral integral = romberg_integrate(f, c.a, c.b);
+    EXPECT_EQ(integral.value, 0.0);
+    EXPECT_FALSE(integral.converged);
+    EXPECT_EQ(integral.equal_abscissae, 0);
+    EXPECT_EQ(f.evaluations, 524289);
   }
 }
 
-TEST_F(RombergIntegrate, NextIntegrationResetsTheStageCounter) {
-  {
-    testing::ConsoleCapture console(1);
-    romberg_integrate(zero_integrand, 0.0, 1.0);
-  }
-  evaluations = 0;
-  EXPECT_DOUBLE_EQ(romberg_integrate(constant_integrand, 0.0, 2.0), 5.0);
-  EXPECT_EQ(evaluations, 17);
+TEST(RombergIntegrate, NextIntegrationStartsAfresh) {
+  Counting unconverged{zero};
+  romberg_integrate(unconverged, 0.0, 1.0);
+  Counting f{constant};
+  const Integral integral = romberg_integrate(f, 0.0, 2.0);
+  EXPECT_DOUBLE_EQ(integral.value, 5.0);
+  EXPECT_EQ(f.evaluations, 17);
 }
 
-TEST_F(RombergIntegrate, EvaluatesEndsThenNewMidpointsFromLowToHigh) {
-  romberg_integrate(recording_integrand, 0.0, 1.0);
+TEST(RombergIntegrate, EvaluatesEndsThenNewMidpointsFromLowToHigh) {
+  std::vector<double> abscissae;
+  romberg_integrate(
+      [&](double x) {
+        abscissae.push_back(x);
+        return x * x;
+      },
+      0.0, 1.0);
   const std::vector<double> first(abscissae.begin(), abscissae.begin() + 8);
   EXPECT_EQ(first, (std::vector<double>{0.0, 1.0, 0.5, 0.25, 0.75, 0.125, 0.375, 0.625}));
 }
@@ -120,11 +112,12 @@ TEST_F(RombergIntegrate, EvaluatesEndsThenNewMidpointsFromLowToHigh) {
 TEST(TrapezoidRefine, StagesHalveTheSpacing) {
   const double expected[] = {0.5, 0.375, 0.34375, 0.3359375};
   double s = 0.0;
+  std::int32_t new_points = 0;
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
-    trapezoid_refine(square_integrand, 0.0, 1.0, s, n);
+    trapezoid_refine(square, 0.0, 1.0, s, n, new_points);
     EXPECT_EQ(s, expected[n - 1]);
-    EXPECT_EQ(refinement_count, 1 << (n - 1));
+    EXPECT_EQ(new_points, 1 << (n - 1));
   }
 }
 
@@ -137,7 +130,7 @@ TEST(PolynomialExtrapolate, QuarticThroughQuarterStepsIsExactAtZero) {
   }
   double y = 0.0;
   double dy = 0.0;
-  polynomial_extrapolate(xa, ya, 5, 0.0, y, dy);
+  EXPECT_TRUE(polynomial_extrapolate(xa, ya, 5, 0.0, y, dy));
   EXPECT_NEAR(y, 3.0, 1e-14);
 }
 
@@ -162,15 +155,13 @@ TEST(PolynomialExtrapolate, SinglePointLeavesTheErrorEstimate) {
   EXPECT_EQ(dy, -1.0);
 }
 
-TEST(PolynomialExtrapolate, EqualAbscissaePauseWithoutMessage) {
+TEST(PolynomialExtrapolate, EqualAbscissaeKeepTheValueReachedSoFar) {
   const double xa[] = {1.0, 1.0};
   const double ya[] = {3.0, 5.0};
   double y = 0.0;
   double dy = 0.0;
-  testing::ConsoleCapture console(1);
-  polynomial_extrapolate(xa, ya, 2, 0.0, y, dy);
+  EXPECT_FALSE(polynomial_extrapolate(xa, ya, 2, 0.0, y, dy));
   EXPECT_EQ(y, 3.0);
-  EXPECT_EQ(console.output(), "");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "driver/run_series.h"
-#include "solution/program_settings.h"
 #include "tests/e2e/fixtures.h"
 #include "tests/e2e/session.h"
 #include "textio/console.h"
@@ -26,16 +25,13 @@ std::size_t open_descriptors() {
 TEST(RunSeries, ManyRunsLeakNoDescriptor) {
   e2e::ScratchDirectory dir;
   e2e::write_tables(dir.path(), 5);
-  ProgramSettings& s = settings();
-  const ProgramSettings saved = s;
-  s.nomascneg.assign((dir / "elements-neg.dat").string());
-  s.nomprecneg.assign((dir / "precession-neg.dat").string());
-  s.nomascpos.assign((dir / "elements-pos.dat").string());
-  s.nomprecpos.assign((dir / "precession-pos.dat").string());
-  s.datedebut = -3000.0;
-  s.pas = 1000.0;
-  s.date_count = 7;  // crosses 0: both pairs are opened
-  s.so = 1365.0;
+  ProgramState state;
+  state.tables = {(dir / "elements-neg.dat").string(), (dir / "precession-neg.dat").string(),
+                  (dir / "elements-pos.dat").string(), (dir / "precession-pos.dat").string()};
+  state.grid.first_year = -3000.0;
+  state.grid.step_year = 1000.0;
+  state.grid.date_count = 7;  // crosses 0: both pairs are opened
+  state.so = 1365.0;
 
   const std::string out = (dir / "out.txt").string();
   std::string answers;
@@ -47,11 +43,11 @@ TEST(RunSeries, ManyRunsLeakNoDescriptor) {
 
   const std::size_t before = open_descriptors();
   RunRequest request;
-  for (int kind = 1; kind <= 4; ++kind) {
+  for (RunKind kind : {RunKind::true_longitude, RunKind::mean_longitude, RunKind::monthly, RunKind::annual_global}) {
     request.kind = kind;
     request.latitude_rad = 1.0;
     request.month = 6;
-    for (int i = 0; i < 10; ++i) run_series(request);
+    for (int i = 0; i < 10; ++i) run_series(state, request);
   }
   EXPECT_EQ(open_descriptors(), before);
   EXPECT_FALSE(unit_is_open(22));
@@ -61,7 +57,6 @@ TEST(RunSeries, ManyRunsLeakNoDescriptor) {
   attach_console(0, 1);
   ::close(input);
   ::close(output);
-  s = saved;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "astro/annual_insolation.h"
 #include "astro/daily_insolation.h"
 #include "astro/monthly_insolation.h"
-#include "solution/program_settings.h"
 #include "tests/e2e/fixtures.h"
 #include "tests/e2e/session.h"
 #include "textio/number_format.h"
@@ -29,10 +28,9 @@ std::string fixed(double x, int w, int d) {
 std::string headed_line(double t, double value) { return record(" " + fixed(t * 0.001, 10, 0) + fixed(value, 20, 2)); }
 std::string bare_line(double value) { return record(fixed(value, 20, 2)); }
 
+constexpr double so = 1365.0;
+
 // The orbit of a table line as the program sees it: read, rounded to float, widened.
-struct Orbit {
-  double c, s, obliquity, precession;
-};
 Orbit table_orbit(double date_kyr) {
   TableOrbit o = varying_orbit(date_kyr);
   return {static_cast<float>(o.ecc_cos_peri), static_cast<float>(o.ecc_sin_peri), static_cast<float>(o.obliquity),
@@ -46,7 +44,7 @@ std::string headed_lines(std::initializer_list<double> dates, const std::functio
   return lines;
 }
 
-double annual_mean(const Orbit& o) { return annual_mean_insolation(o.c, o.s); }
+double annual_mean(const Orbit& o) { return annual_mean_insolation(o, so); }
 
 const double deg = 3.141592653589793 / 180.0;
 
@@ -73,7 +71,6 @@ std::string one_run_console(const std::string& dialogue) {
 class RunSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    settings().so = 1365.0;
     write_tables(dir_.path(), 10);
     write_parameter_file(dir_.path(), -0.003, 0.0, 1000.0);
   }
@@ -100,7 +97,7 @@ TEST_F(RunSession, TrueLongitudeRunWritesItsDialogueHeadersAndOneLinePerDate) {
     std::string expected = record(" Latitude(\xB0)       True Longitude in \xB0") + record(c.place_line) +
                            record(" Year(x10^3)       Insolation(W/m^2)");
     expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [&](const Orbit& o) {
-      return daily_insolation_true(c.longitude, o.c, o.s, o.obliquity, o.precession, c.latitude * deg);
+      return daily_insolation_true(o, c.longitude, c.latitude * deg, so);
     });
     EXPECT_EQ(output("out.txt"), expected) << c.latitude;
   }
@@ -130,7 +127,7 @@ TEST_F(RunSession, MeanLongitudeDialogueShowsTheDateTable) {
   std::string expected = record(" Latitude(\xB0)       Mean Longitude(\xB0)") + record("      -30.                400.") +
                          record(" Year(x10^3)       Insolation(W/m^2)");
   expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [](const Orbit& o) {
-    return daily_insolation_mean(400.0, o.c, o.s, o.obliquity, o.precession, -30.0 * deg);
+    return daily_insolation_mean(o, 400.0, -30.0 * deg, so);
   });
   EXPECT_EQ(output("mean.txt"), expected);
 }
@@ -151,7 +148,7 @@ TEST_F(RunSession, MonthlyDialogueShowsTheMonthTableAndUsesMonthThirteenAsTyped)
   std::string expected = record(" Latitude(\xB0)       Month") + record("       66.                 13.") +
                          record(" Year(x10^3)       Insolation(W/m^2)");
   expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [](const Orbit& o) {
-    return monthly_mean_insolation(13, o.c, o.s, o.obliquity, o.precession, 65.5 * deg);
+    return monthly_mean_insolation(o, 13, 65.5 * deg, so).value;
   });
   EXPECT_EQ(output("month.txt"), expected);
 }
@@ -304,9 +301,9 @@ TEST_F(RunSession, TypicalRequestOverAMillionYears) {
   std::string file = output("typical.txt");
   Orbit first = table_orbit(-1000.0), last = table_orbit(0.0);
   const std::string first_line =
-      headed_line(-1000000.0, daily_insolation_true(90.0, first.c, first.s, first.obliquity, first.precession, 65.0 * deg));
+      headed_line(-1000000.0, daily_insolation_true(first, 90.0, 65.0 * deg, so));
   const std::string last_line =
-      headed_line(0.0, daily_insolation_true(90.0, last.c, last.s, last.obliquity, last.precession, 65.0 * deg));
+      headed_line(0.0, daily_insolation_true(last, 90.0, 65.0 * deg, so));
   const std::string head = record(" Latitude(\xB0)       True Longitude in \xB0") +
                            record("       65.                 90.") + record(" Year(x10^3)       Insolation(W/m^2)");
   EXPECT_EQ(file.substr(0, head.size() + first_line.size()), head + first_line);

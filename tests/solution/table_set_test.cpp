@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "solution/program_settings.h"
+#include "solution/parameter_file.h"
 #include "tests/support/io_failure_check.h"
 #include "tests/support/scratch_directory.h"
 #include "textio/file_position.h"
@@ -74,18 +74,14 @@ int precession_unit_of(Half half) {
 
 class TableSetTest : public ::testing::Test {
  protected:
-  TableSetTest() : saved_settings_(settings()) {}
+  ~TableSetTest() override { tables_.close(); }
 
-  ~TableSetTest() override {
-    tables_.close();
-    settings() = saved_settings_;
-  }
-
-  // Writes the two files of a half as given and names them in the settings.
+  // Writes the two files of a half as given and names them in the table names.
   void write_files(Half half, const std::string& element_text, const std::string& precession_text) {
     const bool negative = half == Half::negative;
-    name_file(negative ? settings().nomascneg : settings().nomascpos, negative ? "ascneg" : "ascpos", element_text);
-    name_file(negative ? settings().nomprecneg : settings().nomprecpos, negative ? "precneg" : "precpos",
+    name_file(negative ? names_.negative_elements : names_.positive_elements, negative ? "ascneg" : "ascpos",
+              element_text);
+    name_file(negative ? names_.negative_precession : names_.positive_precession, negative ? "precneg" : "precpos",
               precession_text);
   }
 
@@ -122,18 +118,24 @@ class TableSetTest : public ::testing::Test {
     EXPECT_TRUE(std::isnan(record_.precession));
   }
 
-  TableSet tables_;
+  TableNames names_ = unnamed_tables();
+  TableSet tables_{names_};
   OrbitalValues record_;
 
  private:
-  void name_file(TextField<50>& key, const char* file, const std::string& text) {
+  // Names that no file has, padded to the field length as the parameter file gives them.
+  static TableNames unnamed_tables() {
+    const std::string blank(50, ' ');
+    return {blank, blank, blank, blank};
+  }
+
+  void name_file(std::string& name, const char* file, const std::string& text) {
     const std::string path = (directory_ / file).string();
     ASSERT_LE(path.size(), 50u) << "temporary directory name too long: " << path;
     directory_.write(file, text);
-    key.assign(path);
+    name = path + std::string(50 - path.size(), ' ');
   }
 
-  ProgramSettings saved_settings_;
   testing::ScratchDirectory directory_;
 };
 
@@ -443,7 +445,7 @@ TEST_P(TableMissingFileTest, OpeningFailsForItsUnit) {
   const MissingFileCase& c = GetParam();
   write_table(Half::negative, {0});
   write_table(Half::positive, {1});
-  const std::filesystem::path missing = std::string(settings().nomascneg.trimmed());
+  const std::filesystem::path missing = std::string(without_blanks(names_.negative_elements));
   std::filesystem::remove(missing.parent_path() / c.missing);
   if (const auto failure = testing::failure_of([&] { tables_.look_up(c.t, record_); })) {
     EXPECT_EQ(failure->statement, Statement::open);

@@ -9,19 +9,16 @@
 namespace kerbonix::plot {
 namespace {
 
-constexpr std::string_view column_heading = " Year(x10^3)       Insolation(W/m^2)";
+constexpr std::array<RunKind, 4> run_kinds = {RunKind::true_longitude, RunKind::mean_longitude, RunKind::monthly,
+                                               RunKind::annual_global};
 
-struct HeaderText {
-  std::string_view text;
-  RunKind kind;
-};
+// A header text as its record holds it: one blank, then the text.
+std::string text_record(std::string_view text) { return " " + std::string(text); }
 
-constexpr std::array<HeaderText, 4> first_lines = {{
-    {" Latitude(\xB0)       True Longitude in \xB0", RunKind::true_longitude},
-    {" Latitude(\xB0)       Mean Longitude(\xB0)", RunKind::mean_longitude},
-    {" Latitude(\xB0)       Month", RunKind::month},
-    {column_heading, RunKind::global_annual_mean},
-}};
+// The first header line of a run: its place title, or the column titles alone.
+std::string first_line_of(RunKind kind) {
+  return text_record(kind == RunKind::annual_global ? column_titles : place_title(kind));
+}
 
 std::string with_single_byte_degrees(std::string_view line) {
   std::string result;
@@ -48,21 +45,27 @@ std::optional<std::string> field_text(std::string_view field) {
 
 std::optional<RunKind> run_kind_of_first_line(std::string_view line) {
   const std::string normalised = with_single_byte_degrees(line);
-  for (const HeaderText& header : first_lines) {
-    if (normalised == header.text) return header.kind;
+  for (RunKind kind : run_kinds) {
+    if (normalised == first_line_of(kind)) return kind;
   }
   return std::nullopt;
 }
 
-bool is_column_heading(std::string_view line) { return line == column_heading; }
+bool is_column_heading(std::string_view line) { return line == text_record(column_titles); }
 
 std::optional<std::string> describe_run(RunKind kind, std::string_view number_line) {
-  if (kind == RunKind::global_annual_mean) return "Global annual mean";
+  if (kind == RunKind::annual_global) return "Global annual mean";
 
-  // Columns 1-10 the latitude, 11-15 blank, 16-30 the longitude or month.
-  if (number_line.size() != 30 || number_line.substr(10, 5) != "     ") return std::nullopt;
-  const std::optional<std::string> latitude = field_text(number_line.substr(0, 10));
-  const std::optional<std::string> second = field_text(number_line.substr(15, 15));
+  // The latitude, blank columns, then the longitude or month.
+  constexpr std::size_t gap_start = place_latitude_field.width;
+  constexpr std::size_t second_start = gap_start + place_second_field.blanks_before;
+  constexpr std::size_t length = second_start + place_second_field.width;
+  if (number_line.size() != length ||
+      number_line.substr(gap_start, place_second_field.blanks_before).find_first_not_of(' ') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> latitude = field_text(number_line.substr(0, place_latitude_field.width));
+  const std::optional<std::string> second = field_text(number_line.substr(second_start, place_second_field.width));
   if (!latitude || !second) return std::nullopt;
 
   const std::string prefix = "Latitude " + *latitude + "°, ";
@@ -71,9 +74,9 @@ std::optional<std::string> describe_run(RunKind kind, std::string_view number_li
       return prefix + "true longitude " + *second + "°";
     case RunKind::mean_longitude:
       return prefix + "mean longitude " + *second + "°";
-    case RunKind::month:
+    case RunKind::monthly:
       return prefix + "month " + *second;
-    case RunKind::global_annual_mean:
+    case RunKind::annual_global:
       break;
   }
   return std::nullopt;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace kerbonix::plot {
+#include "output_format/output_files.h"
 
-enum class RunKind { true_longitude, mean_longitude, month, global_annual_mean };
+namespace kerbonix::plot {
 
 // The run kind whose header starts with this line (without its line end).
 std::optional<RunKind> run_kind_of_first_line(std::string_view line);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "output_format/output_files.h"
 #include "tools/plot/fixed_field.h"
 #include "tools/plot/header_lines.h"
 #include "tools/plot/plot_error.h"
@@ -15,9 +16,10 @@
 namespace kerbonix::plot {
 namespace {
 
-constexpr std::size_t bare_line_width = 20;
-constexpr std::size_t date_width = 10;
-constexpr std::size_t headed_line_width = 1 + date_width + bare_line_width;
+constexpr std::size_t bare_line_width = value_field.width;
+constexpr std::size_t date_start = date_field.blanks_before;
+constexpr std::size_t date_width = date_field.width;
+constexpr std::size_t headed_line_width = date_start + date_width + bare_line_width;
 
 std::vector<std::string_view> split_lines(std::string_view bytes) {
   std::vector<std::string_view> lines;
@@ -60,8 +62,8 @@ void read_data_lines(const std::vector<std::string_view>& lines, std::size_t fir
   for (std::size_t i = first; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (line.size() != headed_line_width || line.front() != ' ') reject_line(i, "a data line of 31 characters");
-    const std::optional<FieldValue> date = parse_fixed_field(line.substr(1, date_width));
-    const std::optional<FieldValue> value = parse_fixed_field(line.substr(1 + date_width));
+    const std::optional<FieldValue> date = parse_fixed_field(line.substr(date_start, date_width));
+    const std::optional<FieldValue> value = parse_fixed_field(line.substr(date_start + date_width));
     if (!date || !value) reject_line(i, "a date and a value");
     add_sample(file, *date, *value);
   }
@@ -69,7 +71,7 @@ void read_data_lines(const std::vector<std::string_view>& lines, std::size_t fir
 
 // Returns the index of the first data line.
 std::size_t read_header(const std::vector<std::string_view>& lines, RunKind kind, OutputFile& file) {
-  if (kind == RunKind::global_annual_mean) {
+  if (kind == RunKind::annual_global) {
     file.description = *describe_run(kind, {});
     return 1;
   }

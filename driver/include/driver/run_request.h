@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
+#include "output_format/output_files.h"
 #include "textio/text_field.h"
 
 namespace kerbonix {
 
 struct RunRequest {
-  std::int32_t kind = 0;  // the menu choice, 1 to 4
+  RunKind kind = RunKind::annual_global;  // the computation the menu chose
   double latitude_deg = 0.0;
   double latitude_rad = 0.0;
   double true_longitude_deg = 0.0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "driver/start_up.h"
+#include "solution/time_grid.h"
 
 namespace kerbonix {
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "solution/orbital_values.h"
@@ -73,8 +74,18 @@ class TablePair {
   double last_checked_ = 0.0;
 };
 
+// The names of the four files, as the parameter file gives them.
+struct TableNames {
+  std::string negative_elements;    // nomascneg
+  std::string negative_precession;  // nomprecneg
+  std::string positive_elements;    // nomascpos
+  std::string positive_precession;  // nomprecpos
+};
+
 class TableSet {
  public:
+  explicit TableSet(const TableNames& names) : names_(names) {}
+
   // Looks up the orbit of t (years): opens t's pair on its first need in this run
   // (t <= 0: the negative-time files), then runs that half's lookup. Returns false
   // when the tables do not hold t; the record then holds NaN.
@@ -91,6 +102,7 @@ class TableSet {
   bool seek_negative_elements(double t, OrbitalValues& record);
   bool seek_positive_elements(double t, OrbitalValues& record);
 
+  const TableNames& names_;
   TablePair negative_{TablePair::Half::negative, negative_elements_unit, negative_precession_unit};
   TablePair positive_{TablePair::Half::positive, positive_elements_unit, positive_precession_unit};
 };

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "astro/orbit.h"
+
 namespace kerbonix {
 
 struct OrbitalValues {
@@ -14,15 +16,6 @@ struct OrbitalValues {
   float precession = std::numeric_limits<float>::quiet_NaN();
 };
 
-struct WideOrbitalValues {
-  double ecc_cos_peri;
-  double ecc_sin_peri;
-  double obliquity;
-  double precession;
-};
-
-inline WideOrbitalValues widen(const OrbitalValues& v) {
-  return {v.ecc_cos_peri, v.ecc_sin_peri, v.obliquity, v.precession};
-}
+inline Orbit widen(const OrbitalValues& v) { return {v.ecc_cos_peri, v.ecc_sin_peri, v.obliquity, v.precession}; }
 
 }  // namespace kerbonix

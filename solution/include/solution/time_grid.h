@@ -1,0 +1,24 @@
+// The time grid of every run, derived from the parameter file: dates in years.
+#pragma once
+
+#include <cstdint>
+
+#include "solution/parameter_file.h"
+
+namespace kerbonix {
+
+struct TimeGrid {
+  double first_year = 0.0;  // datedebut, years
+  double end_year = 0.0;    // datefin, years: it only sets the number of dates
+  double step_year = 0.0;   // pas: each date is the previous one plus the step
+  std::int32_t date_count = 0;
+};
+
+// datedebut and datefin scaled from millions of years to years, and the number of dates.
+TimeGrid time_grid_of(const ParameterValues& parameters);
+
+// |datefin - datedebut| / |pas| + 1 truncated toward zero; -2147483648 when that is
+// not a finite number of the 32-bit range.
+std::int32_t count_dates(double datedebut, double datefin, double pas);
+
+}  // namespace kerbonix

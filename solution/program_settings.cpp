@@ -1,7 +1,0 @@
-#include "solution/program_settings.h"
-
-namespace kerbonix {
-
-ProgramSettings program_settings;
-
-}  // namespace kerbonix
