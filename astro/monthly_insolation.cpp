@@ -13,7 +13,7 @@ constexpr double month_length = 0.5235987755982988;  // 30 degrees of mean longi
 constexpr std::int32_t equinox_month = 4;
 }  // namespace
 
-Integral monthly_mean_insolation(const Orbit& orbit, std::int32_t month, double latitude_rad, double so) {
+MonthlyMean monthly_mean_insolation(const Orbit& orbit, std::int32_t month, double latitude_rad, double so) {
   const SunOrbit sun = sun_orbit(orbit);
   const double equinox_mean_longitude = mean_longitude_from_true(0, sun.eccentricity, sun.perihelion_longitude);
   // 32-bit wrap-around instead of overflow for the most negative month number.
@@ -26,9 +26,8 @@ Integral monthly_mean_insolation(const Orbit& orbit, std::int32_t month, double 
     const double lambda = true_longitude_from_mean(x, sun.eccentricity, sun.perihelion_longitude);
     return daily_insolation(lambda, sun, latitude_rad, fixed, so);
   };
-  Integral mean = romberg_integrate(daily_at_mean_longitude, start, end);
-  mean.value = mean.value / 30 / pi * 180;
-  return mean;
+  const Integral integral = romberg_integrate(daily_at_mean_longitude, start, end);
+  return {integral.value / 30 / pi * 180, integral.converged, integral.equal_abscissae, false};
 }
 
 }  // namespace kerbonix

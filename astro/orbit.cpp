@@ -18,4 +18,6 @@ SunOrbit sun_orbit(const Orbit& orbit) {
   return sun;
 }
 
+double earth_perihelion_longitude(const SunOrbit& sun) { return sun.perihelion_longitude - pi; }
+
 }  // namespace kerbonix

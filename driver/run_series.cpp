@@ -17,10 +17,10 @@ namespace kerbonix {
 namespace {
 
 // The integrator's pauses, in the order the integration met them.
-double paused_after(const Integral& integral) {
-  for (int i = 0; i < integral.equal_abscissae; ++i) pause_for_enter();
-  if (!integral.converged) pause_for_enter("Too many steps.");
-  return integral.value;
+double paused_after(const MonthlyMean& mean) {
+  for (int i = 0; i < mean.equal_abscissae; ++i) pause_for_enter();
+  if (!mean.converged) pause_for_enter("Too many steps.");
+  return mean.value;
 }
 
 }  // namespace

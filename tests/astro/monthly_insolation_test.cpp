@@ -21,14 +21,14 @@ using testing::radians;
 
 constexpr double so = 1365.0;
 
-Integral month_at(std::int32_t month, double latitude_deg) {
+MonthlyMean month_at(std::int32_t month, double latitude_deg) {
   return monthly_mean_insolation(testing::recent_orbit(), month, radians(latitude_deg), so);
 }
 
 TEST(MonthlyMeanInsolation, ConstantDailyInsolationIsItsOwnMean) {
   for (std::int32_t month = 1; month <= 12; ++month) {
     SCOPED_TRACE(month);
-    const Integral mean = monthly_mean_insolation({0.0, 0.0, 0.0, 0.0}, month, 0.0, so);
+    const MonthlyMean mean = monthly_mean_insolation({0.0, 0.0, 0.0, 0.0}, month, 0.0, so);
     EXPECT_NEAR(mean.value, so / pi, 1e-12);
     EXPECT_TRUE(mean.converged);
   }
@@ -54,7 +54,7 @@ TEST(MonthlyMeanInsolation, MonthNumbersRepeatEveryTwelve) {
 }
 
 TEST(MonthlyMeanInsolation, PartlyDarkMonthConverges) {
-  const Integral mean = month_at(3, 80);
+  const MonthlyMean mean = month_at(3, 80);
   EXPECT_GT(mean.value, 0.0);
   EXPECT_TRUE(mean.converged);
 }
@@ -62,7 +62,7 @@ TEST(MonthlyMeanInsolation, PartlyDarkMonthConverges) {
 TEST(MonthlyMeanInsolation, PolarNightMonthsGiveZeroUnconverged) {
   for (std::int32_t month : {11, 12, 1, 2}) {
     SCOPED_TRACE(month);
-    const Integral mean = month_at(month, 80);
+    const MonthlyMean mean = month_at(month, 80);
     EXPECT_EQ(mean.value, 0.0);
     EXPECT_FALSE(mean.converged);
   }

@@ -9,9 +9,17 @@
 
 namespace kerbonix {
 
+// A monthly mean and the outcome of its integration. A month that lies wholly in polar
+// night is exactly 0 and does not converge, as its integral of zeros never does.
+struct MonthlyMean {
+  double value = 0.0;
+  bool converged = false;
+  int equal_abscissae = 0;
+  bool polar_night = false;  // the month was proven wholly in polar night
+};
+
 // Month 4 begins at the vernal equinox; any month number is accepted, m + 12 being
-// month m a year later. Latitude in radians; the value in the unit of so, with the
-// outcome of its integration.
-Integral monthly_mean_insolation(const Orbit& orbit, std::int32_t month, double latitude_rad, double so);
+// month m a year later. Latitude in radians; the value in the unit of so.
+MonthlyMean monthly_mean_insolation(const Orbit& orbit, std::int32_t month, double latitude_rad, double so);
 
 }  // namespace kerbonix

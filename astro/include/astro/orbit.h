@@ -25,4 +25,9 @@ double eccentricity_from_components(double ecc_cos_peri, double ecc_sin_peri);
 // turned by half a revolution: the Sun's perihelion seen from the Earth.
 SunOrbit sun_orbit(const Orbit& orbit);
 
+// The longitude of perihelion of the Earth from the moving equinox, in radians, not
+// reduced: half a revolution from the Sun's perihelion longitude (102.04 degrees in 1950
+// for the bundled solution, where the Sun's is 282.04).
+double earth_perihelion_longitude(const SunOrbit& sun);
+
 }  // namespace kerbonix
