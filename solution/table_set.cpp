@@ -46,16 +46,20 @@ bool TablePair::find_line(double x, Position start) {
   return order_ == Order::ordered ? search_back(x, start) : search_from_first_line(x, start);
 }
 
-// In an ordered file a date before the start is sought backward from it, line by line.
+// In an ordered file a date before the start is sought backward from it, one line further
+// back each time. A read passes over lines without a value (empty or blank ones), so each
+// step starts from where the last one stepped back to, not from where its read ended:
+// the search moves back over such lines too and ends at the first line.
 bool TablePair::search_back(double x, Position start) {
-  restore(start);
+  Position line = start;
   double y = no_value;
-  while (read_position(precession_unit_) > 0) {
+  while (line.precession > 0) {
+    restore(line);
     step_back();
+    line = position();
     if (!read_date_pair(y)) return false;
     if (y == x) return true;
     if (comes_before(y, x)) return false;
-    step_back();
   }
   return false;
 }

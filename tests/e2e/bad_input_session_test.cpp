@@ -84,6 +84,15 @@ void damage_table(const fs::path& file, std::size_t line, std::size_t column, co
   write_file(file, damaged);
 }
 
+// Inserts a line holding `text` before the line `line` (counted from 0).
+void insert_line(const fs::path& file, std::size_t line, const std::string& text) {
+  std::vector<std::string> lines = split_after(read_file(file), "\n");
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line), text + "\n");
+  std::string changed;
+  for (const std::string& l : lines) changed += l;
+  write_file(file, changed);
+}
+
 // Every file under a directory with its content.
 std::map<fs::path, std::string> snapshot(const fs::path& directory) {
   std::map<fs::path, std::string> files;
@@ -297,6 +306,37 @@ TEST_F(BadInputSession, PositiveTableEndingInTheMiddleOfARun) {
     EXPECT_EQ(read_file(dir_ / "cut.txt"), without_last_records(reference, 3) + missing_date_line(program, 3000.0) +
                                                missing_date_line(program, 4000.0) +
                                                missing_date_line(program, 5000.0));
+  }
+}
+
+// Lines without a date in both files of a half: the reads pass over them, and every
+// search, forward or backward, still moves on, so the run ends with the values of every
+// date the tables hold. A run backward in time over the positive files, and the negative
+// files 0 -1 -2 <line> -3 -4 -5 walked forward by 2500 years.
+TEST_F(BadInputSession, TableLinesWithoutADateNeitherHangNorLoseDates) {
+  struct Half {
+    const char* elements;
+    const char* precession;
+    int span_kyr;
+    std::size_t before_line;
+    double datedebut, datefin, pas;
+  } halves[] = {
+      {"elements-pos.dat", "precession-pos.dat", 20, 11, 0.02, 0.001, -1000.0},
+      {"elements-neg.dat", "precession-neg.dat", 5, 3, -0.005, 0.0, 2500.0},
+  };
+  for (const std::string inserted : {"", "    ", "\t \t", " , ,"}) {
+    for (const Half& half : halves) {
+      for (const std::string& program : programs) {
+        write_tables(dir_.path(), half.span_kyr);
+        write_parameter_file(dir_.path(), half.datedebut, half.datefin, half.pas);
+        const std::string reference = annual_output(program);
+        insert_line(dir_ / half.elements, half.before_line, inserted);
+        insert_line(dir_ / half.precession, half.before_line, inserted);
+        SessionResult r = run("4\nout.txt\n6\n", program);
+        EXPECT_EQ(r.status, 0) << half.elements << " '" << inserted << "'";
+        EXPECT_EQ(read_file(dir_ / "out.txt"), reference) << half.elements << " '" << inserted << "'";
+      }
+    }
   }
 }
 

@@ -9,7 +9,8 @@ std::string record(const std::string& text) { return text + "\r\n"; }
 
 SessionResult run_session(const std::string& program, const std::filesystem::path& directory,
                           const std::string& input) {
-  const testing::ChildOutcome outcome = testing::run_child({.program = program, .directory = directory, .input = input});
+  const testing::ChildOutcome outcome = testing::run_child(
+      {.program = program, .directory = directory, .input = input, .time_limit = session_time_limit});
   return {outcome.output, outcome.status};
 }
 

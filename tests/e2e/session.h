@@ -1,7 +1,9 @@
 // Runs a real program on a scripted console session in a fresh directory and
-// captures the console bytes, the exit status and the files it leaves.
+// captures the console bytes, the exit status and the files it leaves; a session that
+// hangs is ended.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +20,9 @@ struct SessionResult {
 using ScratchDirectory = kerbonix::testing::ScratchDirectory;
 using kerbonix::testing::read_file;
 using kerbonix::testing::write_file;
+
+// A session still running after this long has hung: it is killed, with status -1.
+inline constexpr std::chrono::seconds session_time_limit{120};
 
 // Runs program in directory with input as its standard input (closed after it).
 SessionResult run_session(const std::string& program, const std::filesystem::path& directory,

@@ -371,6 +371,43 @@ TEST_F(TableSetTest, LinesEndingInCarriageReturnOrNotEndedAreRead) {
   }
 }
 
+// A line without a date (empty, blank, or only commas) anywhere in both files: the walks
+// in both directions over both halves end, and find every date of the other lines.
+TEST_F(TableSetTest, LinesWithoutADateAreStepsOfEverySearch) {
+  const std::vector<double> negative = dates_from(0, -6, -1);
+  const std::vector<double> positive = dates_from(0, 6, 1);
+  for (const std::string inserted : {"", "   ", "\t", " ,  ,"}) {
+    for (std::size_t before = 0; before <= negative.size(); ++before) {
+      for (Half half : {Half::negative, Half::positive}) {
+        const std::vector<double>& table = half == Half::negative ? negative : positive;
+        std::string element_text, precession_text;
+        for (std::size_t i = 0; i <= table.size(); ++i) {
+          if (i == before) {
+            element_text += inserted + "\n";
+            precession_text += inserted + "\n";
+          }
+          if (i == table.size()) break;
+          const TableLine line = line_of(table[i], half);
+          element_text += number_text(line.date) + " " + number_text(line.ecc_cos_peri) + " " +
+                          number_text(line.ecc_sin_peri) + " 0 0\n";
+          precession_text +=
+              number_text(line.date) + " " + number_text(line.obliquity) + " " + number_text(line.precession) + "\n";
+        }
+        write_files(half, element_text, precession_text);
+        std::vector<double> walk = table;
+        walk.insert(walk.end(), table.rbegin(), table.rend());
+        for (double date : walk) {
+          if (half == Half::positive && date == 0) continue;  // date 0 belongs to the negative files
+          ASSERT_TRUE(tables_.look_up(date * 1000.0, record_))
+              << "date " << date << ", line '" << inserted << "' before line " << before;
+          expect_values(line_of(date, half));
+        }
+        tables_.close();
+      }
+    }
+  }
+}
+
 TEST_F(TableSetTest, DateOnlyInTheElementFileIsNotFound) {
   write_files(Half::negative, "0 0.1 0.2 0 0\n-1 0.3 0.4 0 0\n-1.5 0.5 0.6 0 0\n",
               "0 0.7 0.8\n-1 0.9 1.0\n");
