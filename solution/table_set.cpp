@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "solution/table_date.h"
 #include "textio/file_position.h"
 #include "textio/list_input.h"
 #include "textio/file_statements.h"
@@ -40,7 +41,7 @@ bool TablePair::seek(double t, OrbitalValues& record) {
 bool TablePair::find_line(double x, Position start) {
   double y = no_value;
   while (read_date_pair(y)) {
-    if (y == x) return true;
+    if (is_table_date(x, y)) return true;
     if (order_ == Order::ordered && comes_before(x, y)) break;
   }
   return order_ == Order::ordered ? search_back(x, start) : search_from_first_line(x, start);
@@ -58,7 +59,7 @@ bool TablePair::search_back(double x, Position start) {
     step_back();
     line = position();
     if (!read_date_pair(y)) return false;
-    if (y == x) return true;
+    if (is_table_date(x, y)) return true;
     if (comes_before(y, x)) return false;
   }
   return false;
@@ -69,7 +70,7 @@ bool TablePair::search_from_first_line(double x, Position start) {
   restore({0, 0});
   double y = no_value;
   while (read_position(precession_unit_) < start.precession && read_date_pair(y)) {
-    if (y == x) return true;
+    if (is_table_date(x, y)) return true;
   }
   return false;
 }

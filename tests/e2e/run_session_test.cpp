@@ -181,6 +181,20 @@ TEST_F(RunSession, DatesBelowHalfAThousandYearsPrintWithoutSignAndMissingDatesGi
   EXPECT_EQ(headed_line(-300.0, nan), record("         0.                 NaN"));
 }
 
+// datedebut = -1.003 million years is -1002999.9999999999 years, and every step adds its
+// own rounding: a table date within 1.0e-6 thousand years of a run's date is its line.
+TEST_F(RunSession, RunDatesCarryingRoundingFindTheirTableLines) {
+  write_tables(dir_.path(), 1010);
+  write_parameter_file(dir_.path(), -1.003, -0.9975, 1000.0);
+  const std::initializer_list<double> dates = {-1003000.0, -1002000.0, -1001000.0, -1000000.0, -999000.0, -998000.0};
+  run("4\nheaded.txt\n6\n");
+  EXPECT_EQ(output("headed.txt"), record(" Year(x10^3)       Insolation(W/m^2)") + headed_lines(dates, annual_mean));
+  run("4\nbare.txt\n6\n", bare_program());
+  std::string bare;
+  for (double t : dates) bare += bare_line(annual_mean(table_orbit(t / 1000.0)));
+  EXPECT_EQ(output("bare.txt"), bare);
+}
+
 TEST_F(RunSession, RunWithoutDatesWritesHeadersOnlyAndTheBareFileKeepsItsContent) {
   write_parameter_file(dir_.path(), -0.003, 0.0, 0.0);
   write_file(dir_ / "old.txt", "old content\n");

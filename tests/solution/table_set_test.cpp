@@ -408,6 +408,26 @@ TEST_F(TableSetTest, LinesWithoutADateAreStepsOfEverySearch) {
   }
 }
 
+// A run's dates carry the rounding of their computation: a table date within 1.0e-6
+// thousand years (about 9 hours) of the run's date is its line, one further away is not.
+TEST_F(TableSetTest, DatesWithinTheToleranceFindTheirLines) {
+  write_table(Half::negative, dates_from(0, -1010, -1));
+  double t = -1.003 * 1000000.0;  // -1002999.9999999999
+  ASSERT_NE(t, -1003000.0);
+  for (int k = 0; k < 1003; ++k, t = t + 1000.0) {
+    ASSERT_TRUE(tables_.look_up(t, record_)) << "t = " << t;
+    expect_values(line_of(-1003 + k, Half::negative));
+  }
+  struct Near {
+    double t;
+    bool found;
+  } cases[] = {{-5000.0009, true}, {-4999.9991, true}, {-5000.0011, false}, {-4999.9989, false}};
+  for (const Near& c : cases) {
+    tables_.close();
+    EXPECT_EQ(tables_.look_up(c.t, record_), c.found) << "t = " << c.t;
+  }
+}
+
 TEST_F(TableSetTest, DateOnlyInTheElementFileIsNotFound) {
   write_files(Half::negative, "0 0.1 0.2 0 0\n-1 0.3 0.4 0 0\n-1.5 0.5 0.6 0 0\n",
               "0 0.7 0.8\n-1 0.9 1.0\n");

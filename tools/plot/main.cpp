@@ -21,7 +21,13 @@ int plot(const kerbonix::plot::PlotOptions& options) {
   using namespace kerbonix::plot;
   try {
     std::vector<NamedOutputFile> files;
-    for (const auto& path : options.input_files) files.push_back({path, read_output_file(path)});
+    for (const auto& path : options.input_files) {
+      files.push_back({path, read_output_file(path)});
+      if (files.back().content.dates_repeat) {
+        std::cerr << "Kerbonix-plot: warning: " << path.string()
+                  << ": dates repeat (the date column holds whole thousands of years), so the curve shows steps\n";
+      }
+    }
     write_chart_file(options.output_file, render_svg(build_chart(files)));
   } catch (const PlotError& error) {
     std::cerr << "Kerbonix-plot: " << error.what() << '\n';

@@ -59,6 +59,7 @@ void read_bare_lines(const std::vector<std::string_view>& lines, OutputFile& fil
 }
 
 void read_data_lines(const std::vector<std::string_view>& lines, std::size_t first, OutputFile& file) {
+  std::optional<FieldValue> previous_date;
   for (std::size_t i = first; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (line.size() != headed_line_width || line.front() != ' ') reject_line(i, "a data line of 31 characters");
@@ -66,6 +67,11 @@ void read_data_lines(const std::vector<std::string_view>& lines, std::size_t fir
     const std::optional<FieldValue> value = parse_fixed_field(line.substr(date_start + date_width));
     if (!date || !value) reject_line(i, "a date and a value");
     add_sample(file, *date, *value);
+    if (previous_date && previous_date->kind == FieldKind::number && date->kind == FieldKind::number &&
+        previous_date->number == date->number) {
+      file.dates_repeat = true;
+    }
+    previous_date = date;
   }
 }
 

@@ -25,6 +25,9 @@ struct OutputFile {
   std::string description;         // UTF-8 text such as "Latitude 65°, month 7"; empty when bare
   std::vector<Sample> samples;     // in file order
   std::size_t too_wide_count = 0;  // data lines skipped because a field was all asterisks
+  // Headed: two data lines in a row give the same date, as a run at steps under the
+  // thousand years of the date column's resolution writes them.
+  bool dates_repeat = false;
 };
 
 // The content of a file; throws PlotError when it is not an output file.

@@ -30,7 +30,8 @@ class TablePair {
   // Opens the element file, then the precession file, both as existing files.
   void open(std::string_view element_file, std::string_view precession_file);
 
-  // Finds the line of date t (years) and stores its four values, rounded to 32 bits.
+  // Finds the line of date t (years), the first whose date is t within the table-date
+  // tolerance, and stores its four values, rounded to 32 bits.
   // When no line holds t, the record gets NaN, both files return to where the search
   // began, and the result is false.
   bool seek(double t, OrbitalValues& record);

@@ -56,6 +56,22 @@ TEST(PlotProgram, WritesBesideTheFileAndShowsGapsLineNumbersAndSkippedValues) {
   EXPECT_EQ(polylines, 2u);
 }
 
+// A run at steps under a thousand years writes each date of the F10.0 column several
+// times: the chart is drawn, with one warning for the file.
+TEST(PlotProgram, WarnsOnceWhenTheDatesOfAFileRepeat) {
+  const ScratchDirectory directory;
+  std::vector<std::string> lines = {testing::column_heading};
+  for (int i = 0; i < 40; ++i) lines.push_back(testing::data_line(-20 + i / 4, 340.0 + i));
+  const auto repeated = directory.write("quarter.txt", crlf_lines(lines));
+  const auto plain = directory.write("plain.txt", month_run(7, 500));
+  const auto run = testing::run_plot_program({plain.string(), repeated.string(), "-o", (directory / "c.svg").string()});
+  ASSERT_EQ(run.status, 0) << run.error_output;
+  EXPECT_EQ(run.error_output, "Kerbonix-plot: warning: " + repeated.string() +
+                                  ": dates repeat (the date column holds whole thousands of years), so the curve "
+                                  "shows steps\n");
+  EXPECT_TRUE(testing::is_well_formed_xml(directory / "c.svg"));
+}
+
 TEST(PlotProgram, PlotsAQuarterMillionLinesQuicklyIntoASmallChart) {
   const ScratchDirectory directory;
   std::vector<std::string> lines = {testing::column_heading};
