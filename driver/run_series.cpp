@@ -6,6 +6,7 @@
 #include "astro/daily_insolation.h"
 #include "astro/monthly_insolation.h"
 #include "driver/output_layout.h"
+#include "solution/parameter_file.h"
 #include "solution/table_set.h"
 #include "textio/console.h"
 #include "textio/list_input.h"
@@ -46,7 +47,11 @@ void run_series(const ProgramState& state, RunRequest& request) {
   read_text_field(console_unit, request.output_name.span());
   write_list(console_unit, {"Begin date = ", grid.first_year, " End date = ", grid.end_year});
 
-  open_unit(output_unit, request.output_name.view(), OpenStatus::none);
+  // The output file is never one of the program's own inputs.
+  const TableNames& inputs = state.tables;
+  open_output_unit(output_unit, request.output_name.view(),
+                   {inputs.negative_elements, inputs.negative_precession, inputs.positive_elements,
+                    inputs.positive_precession, parameter_file_name});
   write_headers(output_unit, state.layout, request);
 
   TableSet tables(state.tables);

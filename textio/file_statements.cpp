@@ -42,11 +42,14 @@ int open_descriptor(const std::string& name, OpenStatus status) {
   }
 }
 
-}  // namespace
+// An opened file, not yet a unit: its descriptor and what it is.
+struct OpenedFile {
+  int fd;
+  struct stat info;
+};
 
-bool unit_is_open(int number) { return find_unit(number) != nullptr; }
-
-void open_unit(int number, std::string_view name, OpenStatus status) {
+// Opens the named file for unit `number` (closing the unit first when it is open).
+OpenedFile open_named_file(int number, std::string_view name, OpenStatus status) {
   std::string trimmed(without_blanks(name));
   if (trimmed.empty()) fail_in_library(library_message::bad_file_specification, Statement::open, number);
   if (trimmed.find('\0') != std::string::npos) fail_in_system(EINVAL, Statement::open, number);
@@ -63,10 +66,42 @@ void open_unit(int number, std::string_view name, OpenStatus status) {
     ::close(fd);
     fail_in_system(error, Statement::open, number);
   }
-  auto u = std::make_unique<TextUnit>(number, UnitKind::file, fd, fd);
-  u->regular_file = S_ISREG(info.st_mode);
+  return {fd, info};
+}
+
+void add_unit(int number, const OpenedFile& file, OpenStatus status) {
+  auto u = std::make_unique<TextUnit>(number, UnitKind::file, file.fd, file.fd);
+  u->regular_file = S_ISREG(file.info.st_mode);
   u->truncate_pending = status == OpenStatus::none;
   add_file_unit(std::move(u));
+}
+
+// Whether the name, as open_unit takes it, names this very file (a link or another
+// path to it included); a name that names nothing does not.
+bool names_file(std::string_view name, const struct stat& file) {
+  const std::string trimmed(without_blanks(name));
+  struct stat info {};
+  return !trimmed.empty() && trimmed.find('\0') == std::string::npos && ::stat(trimmed.c_str(), &info) == 0 &&
+         info.st_dev == file.st_dev && info.st_ino == file.st_ino;
+}
+
+}  // namespace
+
+bool unit_is_open(int number) { return find_unit(number) != nullptr; }
+
+void open_unit(int number, std::string_view name, OpenStatus status) {
+  add_unit(number, open_named_file(number, name, status), status);
+}
+
+void open_output_unit(int number, std::string_view name, std::initializer_list<std::string_view> inputs) {
+  const OpenedFile file = open_named_file(number, name, OpenStatus::none);
+  for (std::string_view input : inputs) {
+    if (names_file(input, file.info)) {
+      ::close(file.fd);
+      fail_in_system(EACCES, Statement::open, number);
+    }
+  }
+  add_unit(number, file, OpenStatus::none);
 }
 
 void close_unit(int number) {

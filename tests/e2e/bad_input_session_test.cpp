@@ -220,6 +220,27 @@ TEST_F(BadInputSession, OutputFilesThatCannotBeWritten) {
   EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
 }
 
+// An output file that is one of the program's own inputs, by its name, by another path,
+// through a symbolic or a hard link: its opening is refused and no file changes.
+TEST_F(BadInputSession, OutputFileThatIsAnInputIsRefusedAtItsOpening) {
+  fs::create_symlink("elements-neg.dat", dir_ / "link.dat");
+  fs::create_hard_link(dir_ / "precession-pos.dat", dir_ / "hard.dat");
+  const std::string names[] = {"elements-neg.dat", "precession-neg.dat", "elements-pos.dat", "precession-pos.dat",
+                               "Kerbonix.par", "  ./elements-neg.dat", "link.dat", "hard.dat",
+                               (dir_ / "precession-neg.dat").string()};
+  const std::map<fs::path, std::string> before = snapshot(dir_.path());
+  for (const std::string& program : programs) {
+    for (const std::string& name : names) {
+      SessionResult r = run("4\n" + name + "\n6\n", program);
+      EXPECT_EQ(r.console, banner_text() + menu_text() + name_prompt + dates_echo +
+                               report(true, "Access Denied.", "OPEN(UNIT=22"))
+          << name;
+      EXPECT_EQ(r.status, 255) << name;
+      EXPECT_EQ(snapshot(dir_.path()), before) << name;
+    }
+  }
+}
+
 // Lets the programs' files grow to `bytes` only, for the life of the object.
 class FileSizeLimit {
  public:

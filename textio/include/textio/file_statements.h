@@ -2,6 +2,7 @@
 // closing of them all when the program ends.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 namespace kerbonix {
@@ -12,6 +13,11 @@ enum class OpenStatus { none, old };
 // file is written from its start and loses its old content with the first record
 // written; a missing file is created. Failures end the program through the report.
 void open_unit(int number, std::string_view name, OpenStatus status);
+
+// Connects a file for writing as open_unit without status does, unless the file is one of
+// the inputs (the same file by device and inode, whatever name or link leads to it): that
+// opening is refused as one the system forbids ("Access Denied.") and the file keeps its content.
+void open_output_unit(int number, std::string_view name, std::initializer_list<std::string_view> inputs);
 
 // Writes pending output, releases the unit; closing a unit that is not open does nothing.
 void close_unit(int number);
