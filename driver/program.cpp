@@ -9,6 +9,7 @@
 #include "textio/console.h"
 #include "textio/error_report.h"
 #include "textio/file_statements.h"
+#include "textio/interruption.h"
 #include "textio/stop_program.h"
 
 namespace kerbonix {
@@ -17,14 +18,20 @@ int run_menu_program(OutputLayout layout) {
   // A closed console and a file that reaches the size limit are failed writes, not a killed process.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  install_interruption_handlers();
   try {
     const ProgramState state = start_up(layout);
     show_banner();
     run_menu(state);
   } catch (const ProgramStop& stop) {
     return stop.status;
+  } catch (const ProgramInterrupted& interrupted) {
+    close_all_units_quietly();  // every complete record reaches its file
+    return interrupted.status();
   } catch (const IoFailure& failure) {
-    return report_io_error(failure);
+    // A failure met on the way to ending at a signal is reported; the status is the signal's.
+    const int status = report_io_error(failure);
+    return pending_interruption() != 0 ? ProgramInterrupted{pending_interruption()}.status() : status;
   } catch (const std::bad_alloc&) {
     return report_io_error({FailureSource::library, std::string(library_message::buffer_allocation_failed),
                             Statement::read, console_unit});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "textio/console.h"
+#include "textio/interruption.h"
 #include "textio/records.h"
 #include "textio/file_statements.h"
 #include "textio/unit_table.h"
@@ -41,6 +42,8 @@ int report_io_error(const IoFailure& failure) {
     write_console_text(unit(console_unit, Statement::write), report);
   } catch (const IoFailure&) {
     // A console that cannot be written leaves only the exit status.
+  } catch (const ProgramInterrupted&) {
+    // A signal that ends the program cut the report short; the status tells the rest.
   }
   return failure_exit_status;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "textio/interruption.h"
 #include "textio/io_failure.h"
 
 namespace kerbonix {
@@ -34,6 +35,7 @@ LineReader::LineReader(int fd, bool seekable, int unit)
 std::size_t LineReader::read_at(std::uint64_t offset, char* into, std::size_t count) {
   std::size_t total = 0;
   while (total < count) {
+    end_if_interrupted();  // a wait for input ends the program at once after a signal
     ssize_t n = seekable_ ? ::pread(fd_, into + total, count - total, static_cast<off_t>(offset + total))
                           : ::read(fd_, into + total, count - total);
     if (n < 0) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "textio/console.h"
+#include "textio/interruption.h"
 
 namespace kerbonix {
 
@@ -40,18 +41,22 @@ void decode_record(TextUnit& unit, std::string_view raw) {
   unit.line = out;
 }
 
-// Writes all of text to fd; returns the bytes written and sets error on failure.
+// Writes all of text to fd; returns the bytes written and sets error on failure. A write
+// that a signal ending the program interrupts is not taken up again: error is then EINTR.
 std::size_t write_all(int fd, const char* text, std::size_t size, int& error) {
   std::size_t done = 0;
   error = 0;
   while (done < size) {
     ssize_t n = ::write(fd, text + done, size - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
+    if (n < 0 && errno != EINTR) {
       error = errno;
       break;
     }
-    done += static_cast<std::size_t>(n);
+    if (n > 0) done += static_cast<std::size_t>(n);
+    if (done < size && pending_interruption() != 0) {
+      error = EINTR;
+      break;
+    }
   }
   return done;
 }
@@ -76,6 +81,7 @@ bool next_record(TextUnit& unit) {
 void write_console_text(TextUnit& console, std::string_view text) {
   int error = 0;
   write_all(console.output_fd, text.data(), text.size(), error);
+  if (error == EINTR) end_if_interrupted();
   if (error != 0) fail_in_system(error, Statement::write, console.number);
 }
 
@@ -83,6 +89,10 @@ void flush_pending(TextUnit& unit, Statement statement) {
   if (unit.pending.empty()) return;
   int error = 0;
   std::size_t written = write_all(unit.output_fd, unit.pending.data(), unit.pending.size(), error);
+  if (error == EINTR) {
+    unit.pending.erase(0, written);  // the closing at the end of the program writes the rest
+    return;
+  }
   if (error != 0) {
     // Take back a record that reached the file only in part.
     std::size_t partial = 0;
@@ -108,6 +118,7 @@ void emit_record(TextUnit& unit, Statement statement) {
     unit.record.append(record_end);
     write_console_text(unit, unit.record);
     unit.record.clear();
+    end_if_interrupted();  // between two records: a safe point to end at
     return;
   }
   if (unit.truncate_pending) {
@@ -117,6 +128,7 @@ void emit_record(TextUnit& unit, Statement statement) {
   unit.pending.append(unit.record).append(record_end);
   unit.record.clear();
   if (unit.pending.size() >= pending_limit) flush_pending(unit, statement);
+  end_if_interrupted();
 }
 
 }  // namespace kerbonix

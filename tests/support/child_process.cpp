@@ -129,10 +129,6 @@ void RunningChild::send(int signal_number) {
 }
 
 ChildOutcome RunningChild::finish(std::chrono::milliseconds limit) {
-  if (input_pipe_ >= 0) {
-    ::close(input_pipe_);
-    input_pipe_ = -1;
-  }
   ChildOutcome outcome;
   if (limit != std::chrono::milliseconds::zero()) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -143,6 +139,10 @@ ChildOutcome RunningChild::finish(std::chrono::milliseconds limit) {
     }
   }
   reap();
+  if (input_pipe_ >= 0) {
+    ::close(input_pipe_);
+    input_pipe_ = -1;
+  }
   outcome.status = WIFEXITED(wait_status_) ? WEXITSTATUS(wait_status_) : -1;
   outcome.output = read_file(streams_ / "stdout");
   outcome.error_output = read_file(streams_ / "stderr");

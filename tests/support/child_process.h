@@ -20,8 +20,8 @@ struct ChildProgram {
   std::string input = {};                   // its whole standard input
   // Killed when it runs longer than this; zero for no limit.
   std::chrono::milliseconds time_limit = std::chrono::milliseconds::zero();
-  // The input comes through a pipe that stays open until the child is finished, so that
-  // a read after the input waits instead of meeting the end (input of at most 64 KiB).
+  // The input comes through a pipe that stays open until the child has ended, so that a
+  // read after the input waits instead of meeting the end (input of at most 64 KiB).
   bool keep_input_open = false;
 };
 
@@ -46,8 +46,8 @@ class RunningChild {
   // Waits until the condition holds; false when the limit passed first or the child ended.
   bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit);
   void send(int signal_number);
-  // Closes a kept input, waits for the end (killing the child after the limit, when one
-  // is given) and returns what it wrote.
+  // Waits for the end (killing the child after the limit, when one is given), then closes
+  // a kept input, and returns what the child wrote.
   ChildOutcome finish(std::chrono::milliseconds limit = std::chrono::milliseconds::zero());
 
  private:
