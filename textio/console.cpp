@@ -1,12 +1,14 @@
 #include "textio/console.h"
 
 #include "textio/records.h"
+#include "textio/statement_memory.h"
 #include "textio/unit_table.h"
 
 namespace kerbonix {
 
 void pause_for_enter() {
-  next_record(unit(console_unit, Statement::read));  // the line is discarded; the end of input counts as Enter
+  // The line is discarded; the end of input counts as Enter.
+  with_memory_of(Statement::read, console_unit, [] { next_record(unit(console_unit, Statement::read)); });
 }
 
 void pause_for_enter(std::string_view message) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "textio/records.h"
+#include "textio/statement_memory.h"
 #include "textio/console.h"
 #include "textio/io_failure.h"
 #include "textio/text_field.h"
@@ -90,18 +91,20 @@ bool names_file(std::string_view name, const struct stat& file) {
 bool unit_is_open(int number) { return find_unit(number) != nullptr; }
 
 void open_unit(int number, std::string_view name, OpenStatus status) {
-  add_unit(number, open_named_file(number, name, status), status);
+  with_memory_of(Statement::open, number, [&] { add_unit(number, open_named_file(number, name, status), status); });
 }
 
 void open_output_unit(int number, std::string_view name, std::initializer_list<std::string_view> inputs) {
-  const OpenedFile file = open_named_file(number, name, OpenStatus::none);
-  for (std::string_view input : inputs) {
-    if (names_file(input, file.info)) {
-      ::close(file.fd);
-      fail_in_system(EACCES, Statement::open, number);
+  with_memory_of(Statement::open, number, [&] {
+    const OpenedFile file = open_named_file(number, name, OpenStatus::none);
+    for (std::string_view input : inputs) {
+      if (names_file(input, file.info)) {
+        ::close(file.fd);
+        fail_in_system(EACCES, Statement::open, number);
+      }
     }
-  }
-  add_unit(number, file, OpenStatus::none);
+    add_unit(number, file, OpenStatus::none);
+  });
 }
 
 void close_unit(int number) {

@@ -2,12 +2,14 @@
 
 #include "textio/number_format.h"
 #include "textio/records.h"
+#include "textio/statement_memory.h"
 #include "textio/unit_table.h"
 
 namespace kerbonix {
 
-void write_fixed(int number, std::initializer_list<FieldFormat> layout, std::initializer_list<double> values) {
-  TextUnit& u = unit(number, Statement::write);
+namespace {
+
+void write_fields(TextUnit& u, std::initializer_list<FieldFormat> layout, std::initializer_list<double> values) {
   std::string& record = u.record;
   record.clear();
   const double* value = values.begin();
@@ -19,6 +21,13 @@ void write_fixed(int number, std::initializer_list<FieldFormat> layout, std::ini
     }
   }
   emit_record(u, Statement::write);
+}
+
+}  // namespace
+
+void write_fixed(int number, std::initializer_list<FieldFormat> layout, std::initializer_list<double> values) {
+  TextUnit& u = unit(number, Statement::write);
+  with_memory_of(Statement::write, number, [&] { write_fields(u, layout, values); });
 }
 
 }  // namespace kerbonix

@@ -4,6 +4,7 @@
 
 #include "textio/io_failure.h"
 #include "textio/records.h"
+#include "textio/statement_memory.h"
 #include "textio/text_field.h"
 #include "textio/unit_table.h"
 #include "textio/value_scanner.h"
@@ -202,7 +203,7 @@ class GroupScanner {
 
 void read_group(int unit, const GroupDescriptor& group) {
   try {
-    GroupScanner(unit, group).read();
+    with_memory_of(Statement::read, unit, [&] { GroupScanner(unit, group).read(); });
   } catch (const EndOfInput&) {
     fail_in_library(library_message::end_of_file, Statement::read, unit);
   }

@@ -14,14 +14,11 @@ namespace kerbonix {
 
 namespace {
 constexpr std::size_t initial_window = 128 * 1024;
-// The longest line a reader holds: input without line ends (a device, a binary file)
-// ends in the report of a failed buffer instead of taking all the memory there is.
-constexpr std::size_t largest_window = std::size_t{256} * 1024 * 1024;
 }  // namespace
 
 std::unique_ptr<char[]> LineReader::larger_buffer(Statement statement) const {
   std::unique_ptr<char[]> grown;
-  if (capacity_ < largest_window) grown.reset(new (std::nothrow) char[capacity_ * 2]);
+  if (capacity_ < line_limit) grown.reset(new (std::nothrow) char[capacity_ * 2]);
   if (!grown) fail_in_library(library_message::buffer_allocation_failed, statement, unit_);
   return grown;
 }

@@ -4,6 +4,7 @@
 
 #include "textio/io_failure.h"
 #include "textio/records.h"
+#include "textio/statement_memory.h"
 #include "textio/unit_table.h"
 #include "textio/value_scanner.h"
 #include "textio/value_syntax.h"
@@ -111,22 +112,26 @@ void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
 
 bool read_list(int number, std::initializer_list<ReadTarget> targets, AtEnd at_end) {
   TextUnit& u = unit(number, Statement::read);
-  try {
-    next_record_or_end(u);
-    read_values(u, targets);
-  } catch (const EndOfInput&) {
+  return with_memory_of(Statement::read, number, [&] {
+    try {
+      next_record_or_end(u);
+      read_values(u, targets);
+    } catch (const EndOfInput&) {
+      u.ended_at_line_end = false;
+      if (at_end == AtEnd::branch) return false;
+      fail_in_library(library_message::end_of_file, Statement::read, number);
+    }
     u.ended_at_line_end = false;
-    if (at_end == AtEnd::branch) return false;
-    fail_in_library(library_message::end_of_file, Statement::read, number);
-  }
-  u.ended_at_line_end = false;
-  return true;
+    return true;
+  });
 }
 
 void read_text_field(int number, std::span<char> field) {
   TextUnit& u = unit(number, Statement::read);
-  if (!next_record(u)) fail_in_library(library_message::end_of_file, Statement::read, number);
-  store_text(field, u.line);
+  with_memory_of(Statement::read, number, [&] {
+    if (!next_record(u)) fail_in_library(library_message::end_of_file, Statement::read, number);
+    store_text(field, u.line);
+  });
 }
 
 }  // namespace kerbonix

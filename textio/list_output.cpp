@@ -2,12 +2,14 @@
 
 #include "textio/number_format.h"
 #include "textio/records.h"
+#include "textio/statement_memory.h"
 #include "textio/unit_table.h"
 
 namespace kerbonix {
 
-void write_list(int number, std::initializer_list<ListItem> items) {
-  TextUnit& u = unit(number, Statement::write);
+namespace {
+
+void write_items(TextUnit& u, std::initializer_list<ListItem> items) {
   std::string& record = u.record;
   record.assign(1, ' ');
   bool after_number = false;
@@ -30,6 +32,13 @@ void write_list(int number, std::initializer_list<ListItem> items) {
     }
   }
   emit_record(u, Statement::write);
+}
+
+}  // namespace
+
+void write_list(int number, std::initializer_list<ListItem> items) {
+  TextUnit& u = unit(number, Statement::write);
+  with_memory_of(Statement::write, number, [&] { write_items(u, items); });
 }
 
 }  // namespace kerbonix

@@ -27,6 +27,13 @@ void decode_record(TextUnit& unit, std::string_view raw) {
   }
   std::string& out = unit.decoded;
   out.clear();
+  if (!console) {
+    // The expanded line counts against the line limit, so TABs cannot multiply its memory.
+    std::size_t expanded = 0;
+    for (char c : raw) expanded = c == '\t' ? (expanded / 8 + 1) * 8 : expanded + (c != '\r');
+    if (expanded > line_limit) fail_in_library(library_message::buffer_allocation_failed, Statement::read, unit.number);
+    out.reserve(expanded);
+  }
   std::size_t typed = 0;
   for (char c : raw) {
     if (c == '\r') continue;

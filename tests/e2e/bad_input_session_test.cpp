@@ -380,6 +380,26 @@ TEST_F(BadInputSession, TablesWithLinesOf100Kilobytes) {
   }
 }
 
+// TABs count against the line limit of 256 MiB as the blanks they stand for: a table
+// line that would grow beyond it ends in the report of a failed buffer on its own unit,
+// the lines of the dates before it kept.
+TEST_F(BadInputSession, TableLineOfTooManyTabsIsReportedOnItsUnit) {
+  write_parameter_file(dir_.path(), 0.0, -0.003, -1000.0);
+  std::map<std::string, std::string> reference;
+  for (const std::string& program : programs) reference[program] = annual_output(program);
+  std::vector<std::string> lines = split_after(read_file(dir_ / "precession-neg.dat"), "\n");
+  lines.at(2) = std::string(34'000'000, '\t') + lines.at(2);  // 272,000,000 columns
+  std::string tabbed;
+  for (const std::string& line : lines) tabbed += line;
+  write_file(dir_ / "precession-neg.dat", tabbed);
+  for (const std::string& program : programs) {
+    SessionResult r = run("4\nout.txt\n6\n", program);
+    EXPECT_TRUE(r.console.ends_with(report(false, "Buffer allocation failed", "READ(UNIT=12")));
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(read_file(dir_ / "out.txt"), without_last_records(reference[program], 2));
+  }
+}
+
 TEST_F(BadInputSession, InputFilesThatAreDirectories) {
   for (const std::string& program : programs) {
     ScratchDirectory dir;

@@ -11,6 +11,11 @@
 
 namespace kerbonix {
 
+// The longest line a unit holds, as read and with its TABs expanded: input without line
+// ends (a device, a binary file) ends in the report of a failed buffer instead of taking
+// all the memory there is.
+inline constexpr std::size_t line_limit = std::size_t{256} * 1024 * 1024;
+
 class LineReader {
  public:
   // A seekable reader reads with pread and can step back; a stream reader (the
