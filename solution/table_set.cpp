@@ -6,7 +6,7 @@
 
 #include "solution/table_date.h"
 #include "textio/file_position.h"
-#include "textio/list_input.h"
+#include "textio/table_reads.h"
 #include "textio/file_statements.h"
 
 namespace kerbonix {
@@ -79,10 +79,8 @@ bool TablePair::search_from_first_line(double x, Position start) {
 // precession line; false at the end of either file.
 bool TablePair::read_date_pair(double& date) {
   const std::uint64_t from = read_position(precession_unit_);
-  double element_date = no_value;
   date = no_value;
-  const bool read = read_list(element_unit_, {element_date}, AtEnd::branch) &&
-                    read_list(precession_unit_, {date}, AtEnd::branch);
+  const bool read = read_reals(element_unit_, {nullptr}) && read_reals(precession_unit_, {&date});
   if (read) ++line_pairs_read_;
   note_order(from, read, date);
   return read;
@@ -91,11 +89,9 @@ bool TablePair::read_date_pair(double& date) {
 // Steps back over the line pair found, reads its values and leaves the files where the
 // next date of a run stepping forward in file order is read first.
 bool TablePair::reread_matched_line(OrbitalValues& record) {
-  step_back();
-  double date = no_value, ecc_cos_peri = no_value, ecc_sin_peri = no_value, discarded = no_value;
-  double obliquity = no_value, precession = no_value;
-  if (!read_list(element_unit_, {date, ecc_cos_peri, ecc_sin_peri, discarded, discarded}, AtEnd::branch) ||
-      !read_list(precession_unit_, {date, obliquity, precession}, AtEnd::branch)) {
+  double ecc_cos_peri = no_value, ecc_sin_peri = no_value, obliquity = no_value, precession = no_value;
+  if (!reread_reals(element_unit_, {nullptr, &ecc_cos_peri, &ecc_sin_peri, nullptr, nullptr}) ||
+      !reread_reals(precession_unit_, {nullptr, &obliquity, &precession})) {
     return false;
   }
   if (half_ == Half::negative) {

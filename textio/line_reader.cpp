@@ -57,6 +57,7 @@ bool LineReader::read_more() {
   if (size_ - cursor_ + behind >= capacity_) behind = 0;
   known_count_ = 0;
   if (const std::size_t drop = cursor_ - behind; drop > 0) {
+    ++generation_;
     std::memmove(buffer_.get(), buffer_.get() + drop, size_ - drop);
     window_offset_ += drop;
     size_ -= drop;
@@ -67,6 +68,7 @@ bool LineReader::read_more() {
     std::memcpy(grown.get(), buffer_.get(), size_);
     buffer_ = std::move(grown);
     capacity_ *= 2;
+    ++generation_;
   }
   std::size_t n = read_at(window_offset_ + size_, buffer_.get() + size_, capacity_ - size_);
   size_ += n;
@@ -132,6 +134,7 @@ bool LineReader::next_line(std::string_view& line) {
 }
 
 void LineReader::load_window(std::uint64_t offset) {
+  ++generation_;
   known_count_ = 0;
   window_reaches_end_ = false;
   window_offset_ = offset;

@@ -54,11 +54,12 @@ bool take_plain_real(TextUnit& u, const ReadTarget& target) {
 }
 
 // Reads the targets from the current record on; returns when they are served or a "/" ends the statement.
-void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
+void read_values(TextUnit& u, std::span<const ReadTarget> targets) {
   std::string quoted;
   u.ended_at_line_end = false;
-  const ReadTarget* target = targets.begin();
-  while (target != targets.end()) {
+  const ReadTarget* target = targets.data();
+  const ReadTarget* const targets_end = target + targets.size();
+  while (target != targets_end) {
     skip_to_item(u);
     char c = u.line[u.pos];
     if (c == '/') return;
@@ -84,7 +85,7 @@ void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
         if (c == '/') return;
         if (c == ',') {
           ++u.pos;
-          for (int k = 0; k < repeat && target != targets.end(); ++k) ++target;  // r null values
+          for (int k = 0; k < repeat && target != targets_end; ++k) ++target;  // r null values
           continue;
         }
       }
@@ -95,7 +96,7 @@ void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
       } else {
         value = take_value_text(u, value_enders);
       }
-      for (int k = 0; k < repeat && target != targets.end(); ++k) assign(*target++, value, u.number);
+      for (int k = 0; k < repeat && target != targets_end; ++k) assign(*target++, value, u.number);
     }
     // What ends the value: the line end (blanks may stand before it) sets the flag;
     // blanks may be followed by one separating comma.
@@ -111,6 +112,10 @@ void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
 }  // namespace
 
 bool read_list(int number, std::initializer_list<ReadTarget> targets, AtEnd at_end) {
+  return read_list(number, std::span<const ReadTarget>(targets.begin(), targets.size()), at_end);
+}
+
+bool read_list(int number, std::span<const ReadTarget> targets, AtEnd at_end) {
   TextUnit& u = unit(number, Statement::read);
   return with_memory_of(Statement::read, number, [&] {
     try {

@@ -526,5 +526,19 @@ TEST_F(TableSetTest, LettersInAPrecessionLineFailTheRead) {
   }
 }
 
+// The two discarded numbers of an element line are checked only when the line is read
+// whole, as the matched line is: letters there fail the lookup of that line alone.
+TEST_F(TableSetTest, LettersInADiscardedColumnFailOnlyTheLookupOfTheirLine) {
+  write_files(Half::negative, "0 0.1 0.2 0 0\n-1 0.3 0.4 x1 0\n-2 0.5 0.6 0 0\n",
+              "0 0.7 0.8\n-1 0.9 1.0\n-2 1.1 1.2\n");
+  ASSERT_TRUE(tables_.look_up(-2000, record_));  // the search passes over line -1
+  EXPECT_EQ(record_.ecc_cos_peri, 0.5f);
+  if (const auto failure = testing::failure_of([&] { tables_.look_up(-1000, record_); })) {
+    EXPECT_EQ(failure->statement, Statement::read);
+    EXPECT_EQ(failure->unit, negative_elements_unit);
+    EXPECT_EQ(failure->message, library_message::illegal_numeric_character);
+  }
+}
+
 }  // namespace
 }  // namespace kerbonix

@@ -37,6 +37,7 @@ enum class AtEnd { report, branch };
 // Reads values for the targets, starting with the next record. Returns false when
 // the end-of-file branch was taken (targets not yet filled keep their values).
 bool read_list(int unit, std::initializer_list<ReadTarget> targets, AtEnd at_end = AtEnd::report);
+bool read_list(int unit, std::span<const ReadTarget> targets, AtEnd at_end = AtEnd::report);
 
 // Reads the next record into the field as it stands: its first characters, blank-padded.
 void read_text_field(int unit, std::span<char> field);

@@ -33,6 +33,10 @@ class LineReader {
   // Returns to a position that position() gave.
   void seek(std::uint64_t offset);
 
+  // Changes whenever the bytes of the window move or are read anew: a line handed out
+  // under one generation holds the same bytes at the same place while it lasts.
+  std::uint64_t generation() const { return generation_; }
+
  private:
   bool read_more();
   std::unique_ptr<char[]> larger_buffer(Statement statement) const;
@@ -57,6 +61,7 @@ class LineReader {
   std::size_t size_ = 0;             // valid bytes in the window
   std::size_t cursor_ = 0;           // read position within the window
   bool window_reaches_end_ = false;  // the window holds the last byte of the input
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace kerbonix

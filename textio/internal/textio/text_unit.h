@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "textio/line_reader.h"
+#include "textio/plain_line.h"
 
 namespace kerbonix {
 
@@ -30,6 +31,7 @@ struct TextUnit {
   std::string decoded;  // holds the record when CR or TAB had to be edited out
   std::size_t pos = 0;
   bool ended_at_line_end = false;
+  PlainLineCache plain_lines;  // files: the last plain lines read, parsed
 
   // Output: the record being built and complete records not yet in the file.
   std::string record;
