@@ -3,6 +3,7 @@
 #include "textio/number_format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -77,6 +78,43 @@ void write_non_finite_field(double value, int width, char* out) {
   write_justified_word(static_cast<int>(long_word.size()) <= width ? long_word : short_word, width, out);
 }
 
+// Fw.d for 1 <= |x| < 10^(16-d), d <= 3, straight from the binary value. The first 17
+// significant digits then reach the (d+1)-th place after the point, so rounding them
+// half-up at d places rounds the exact value half-up there: floor(|x| * 10^d + 1/2),
+// which integers give exactly. False for the other values.
+bool format_fixed_directly(double value, int width, int decimals, char* out) {
+  constexpr double limits[] = {1e16, 1e15, 1e14, 1e13};
+  constexpr std::uint64_t scales[] = {1, 10, 100, 1000};
+  if (decimals < 0 || decimals > 3) return false;
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 1.0 && magnitude < limits[decimals])) return false;
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - exponent;  // magnitude = mantissa / 2^shift, shift <= 52
+  const std::uint64_t scale = scales[decimals];
+  const std::uint64_t rounded = shift <= 0 ? (mantissa << -shift) * scale
+                                           : (mantissa * scale + (std::uint64_t{1} << (shift - 1))) >> shift;
+  const std::uint64_t integer_part = rounded / scale;
+  std::uint64_t decimal_part = rounded % scale;
+  char integer_digits[20];
+  int count = 0;
+  for (std::uint64_t rest = integer_part; rest != 0; rest /= 10) integer_digits[count++] = static_cast<char>('0' + rest % 10);
+  const bool minus = value < 0;
+  const int needed = (minus ? 1 : 0) + count + 1 + decimals;
+  if (needed > width) {
+    std::memset(out, '*', static_cast<std::size_t>(width));
+    return true;
+  }
+  std::memset(out, ' ', static_cast<std::size_t>(width - needed));
+  out += width - needed;
+  if (minus) *out++ = '-';
+  while (count > 0) *out++ = integer_digits[--count];
+  *out++ = '.';
+  for (int i = decimals - 1; i >= 0; --i, decimal_part /= 10) out[i] = static_cast<char>('0' + decimal_part % 10);
+  return true;
+}
+
 }  // namespace
 
 std::size_t format_list_integer(std::int32_t value, char* out) {
@@ -117,6 +155,7 @@ std::size_t format_list_real(double value, char* out) {
 }
 
 void format_fixed(double value, int width, int decimals, char* out) {
+  if (format_fixed_directly(value, width, decimals, out)) return;
   if (!std::isfinite(value)) {
     write_non_finite_field(value, width, out);
     return;

@@ -23,19 +23,21 @@ CharacterClass class_of(char c) { return static_cast<CharacterClass>(character_c
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+bool is_number_character(char c) { return class_of(c) == number; }
+
 // The number at p: a sign, then digits or a point, read as the general reading reads it.
 // Returns where it stops, or null for a form that only the general reading takes.
 const char* convert_number(const char* p, const char* end, double& value) {
   const bool negative = *p == '-';
   if (*p == '-' || *p == '+') ++p;
   if (p == end || !(is_digit(*p) || *p == '.')) return nullptr;
-  double magnitude = 0.0;
   // Up to 15 digits without a point or exponent (dates): the integer itself, exact in a double.
   constexpr std::ptrdiff_t exact_integer_digits = 15;
   const char* q = p;
   std::uint64_t whole = 0;
-  while (q != end && is_digit(*q) && q - p < exact_integer_digits + 1) whole = whole * 10 + static_cast<unsigned>(*q++ - '0');
-  if (q - p <= exact_integer_digits && (q == end || (*q != '.' && *q != 'e' && *q != 'E' && !is_digit(*q)))) {
+  while (q != end && is_digit(*q)) whole = whole * 10 + static_cast<unsigned>(*q++ - '0');
+  double magnitude = 0.0;
+  if (q - p <= exact_integer_digits && (q == end || (*q != '.' && *q != 'e' && *q != 'E'))) {
     magnitude = static_cast<double>(whole);
   } else {
     const auto [stop, ec] = std::from_chars(p, end, magnitude, std::chars_format::general);
@@ -65,45 +67,52 @@ bool find_plain_fields(std::string_view line, PlainLine& plain, std::size_t coun
   const char* const first = line.data();
   const char* const end = first + line.size();
   const char* p = first + plain.scanned;
-  while (plain.plain && plain.field_count < count) {
+  std::size_t found = plain.field_count;
+  bool after_field = plain.after_field;
+  bool is_plain = plain.plain;
+  while (is_plain && found < count) {
     while (p != end && (*p == ' ' || *p == '\t')) ++p;
     if (p == end) break;
     if (*p == ',') {
       // Two commas in a row, or one before the first field, give a null value: only the
       // general reading has those.
-      plain.plain = plain.after_field;
-      plain.after_field = false;
-      if (plain.plain) ++p;
+      is_plain = after_field;
+      after_field = false;
+      p += is_plain ? 1 : 0;
       continue;
     }
-    const std::size_t i = plain.field_count;
-    const unsigned bit = 1u << i;
+    const unsigned bit = 1u << found;
     const char* stop = nullptr;
-    if ((wanted & bit) != 0 && class_of(*p) == number) {
-      stop = convert_number(p, end, plain.value[i]);
-      if (stop != nullptr && stop != end && class_of(*stop) == number) stop = nullptr;
+    if ((wanted & bit) != 0) {
+      stop = convert_number(p, end, plain.value[found]);
+      if (stop != nullptr && stop != end && is_number_character(*stop)) stop = nullptr;
+      if (stop != nullptr) {
+        plain.converted |= bit;
+      } else {
+        plain.general |= bit;
+      }
     }
-    if (stop != nullptr) {
-      plain.converted |= bit;
-    } else {
+    if (stop == nullptr) {
       stop = p;
-      while (stop != end && class_of(*stop) == number) ++stop;
-      if ((wanted & bit) != 0) plain.general |= bit;
+      while (stop != end && is_number_character(*stop)) ++stop;
     }
     // A field ends at a blank, a comma or the line end; anything else (a letter, a slash,
     // a quote, a repeat count's star) is for the general reading to judge.
     if (stop == p || (stop != end && class_of(*stop) == other)) {
-      plain.plain = false;
+      is_plain = false;
       break;
     }
-    plain.start[i] = static_cast<std::uint32_t>(p - first);
-    plain.length[i] = static_cast<std::uint32_t>(stop - p);
-    ++plain.field_count;
-    plain.after_field = true;
+    plain.start[found] = static_cast<std::uint32_t>(p - first);
+    plain.length[found] = static_cast<std::uint32_t>(stop - p);
+    ++found;
+    after_field = true;
     p = stop;
   }
   plain.scanned = static_cast<std::size_t>(p - first);
-  return plain.field_count >= count;
+  plain.field_count = found;
+  plain.after_field = after_field;
+  plain.plain = is_plain;
+  return found >= count;
 }
 
 bool plain_field_value(std::string_view line, PlainLine& plain, std::size_t i, double& value) {

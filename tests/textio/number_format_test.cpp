@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace kerbonix {
 namespace {
@@ -204,6 +207,58 @@ TEST(FixedField, IntegerDigitsPastTheSixteenthAreZero) {
       {1234567890123456.75, 22, 3, "  1234567890123456.700"},
   };
   expect_fields(std::begin(cases), std::end(cases));
+}
+
+// Fw.d by the rule itself, from the exact decimal expansion (to_chars with enough places is
+// exact for a double of 1 or more): its first 17 significant digits, later ones 0, rounded
+// half-up at d places, right-justified; asterisks when too wide.
+std::string fixed_by_the_rule(double x, int w, int d) {
+  char exact[400];
+  const char* end = std::to_chars(exact, exact + sizeof exact, std::fabs(x), std::chars_format::fixed, 60).ptr;
+  std::string digits;
+  std::size_t point = 0;
+  for (const char* p = exact; p != end; ++p) {
+    if (*p == '.') {
+      point = digits.size();
+    } else {
+      digits.push_back(*p);
+    }
+  }
+  for (std::size_t i = 17; i < digits.size(); ++i) digits[i] = '0';  // x >= 1: no leading zeros
+  std::string kept = digits.substr(0, point + static_cast<std::size_t>(d));
+  if (digits[point + static_cast<std::size_t>(d)] >= '5') {
+    std::size_t i = kept.size();
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i == 0) {
+      kept.insert(kept.begin(), '1');
+      ++point;
+    } else {
+      ++kept[i - 1];
+    }
+  }
+  std::string text = (x < 0 ? "-" : "") + kept.substr(0, point) + "." + kept.substr(point);
+  if (static_cast<int>(text.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+  return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + text;
+}
+
+TEST(FixedField, ValuesFromOneUpFollowTheRuleExactly) {
+  std::mt19937_64 random(17);
+  std::vector<double> values = {1.0, 9.995, 9.994999999999999, 341.445, 0.125 * 8193, 99999999999999.99,
+                                999999999999.9995, 1e13 - 0.5, 9007199254740993.0, 4503599627370496.5};
+  for (int k = 0; k < 100000; ++k) {
+    const double exponent = std::uniform_real_distribution<double>(0.0, 16.0)(random);
+    double x = std::pow(10.0, exponent);
+    if (k % 3 == 0) x = std::round(x * 8.0) / 8.0;  // ties in binary: .125, .5, .875 ...
+    values.push_back(k % 2 == 0 ? x : -x);
+  }
+  for (double x : values) {
+    for (int d = 0; d <= 4; ++d) {
+      if (std::fabs(x) >= std::pow(10.0, 16 - d) || std::fabs(x) < 1.0) continue;
+      for (int w : {20, 10}) {
+        ASSERT_EQ(fixed(x, w, d), fixed_by_the_rule(x, w, d)) << std::hexfloat << x << " F" << w << "." << d;
+      }
+    }
+  }
 }
 
 TEST(FixedField, NonFiniteValuesAsWords) {
