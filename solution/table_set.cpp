@@ -89,15 +89,15 @@ bool TablePair::read_date_pair(double& date) {
 // Steps back over the line pair found, reads its values and leaves the files where the
 // next date of a run stepping forward in file order is read first.
 bool TablePair::reread_matched_line(OrbitalValues& record) {
+  // The negative files go back over two lines after the reread: the line itself and the one before.
+  const AfterReread after = half_ == Half::negative ? AfterReread::step_back : AfterReread::stay;
   double ecc_cos_peri = no_value, ecc_sin_peri = no_value, obliquity = no_value, precession = no_value;
-  if (!reread_reals(element_unit_, {nullptr, &ecc_cos_peri, &ecc_sin_peri, nullptr, nullptr}) ||
-      !reread_reals(precession_unit_, {nullptr, &obliquity, &precession})) {
+  if (!reread_reals(element_unit_, {nullptr, &ecc_cos_peri, &ecc_sin_peri, nullptr, nullptr}, after) ||
+      !reread_reals(precession_unit_, {nullptr, &obliquity, &precession}, after)) {
     return false;
   }
   if (half_ == Half::negative) {
     backspace_line(element_unit_);
-    backspace_line(element_unit_);
-    backspace_line(precession_unit_);
     backspace_line(precession_unit_);
   }
   record.ecc_cos_peri = static_cast<float>(ecc_cos_peri);

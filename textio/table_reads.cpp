@@ -84,16 +84,21 @@ bool read_reals(int number, std::initializer_list<double*> targets) {
   });
 }
 
-bool reread_reals(int number, std::initializer_list<double*> targets) {
+bool reread_reals(int number, std::initializer_list<double*> targets, AfterReread after) {
   TextUnit& u = unit(number, Statement::backspace);
-  if (u.kind == UnitKind::file) {
-    LineReader& reader = input_reader(u);
-    PlainLine* plain = u.plain_lines.last(reader.position(), reader.generation());
-    // Stepping back over the line and reading it again would leave the position where it is.
-    if (plain != nullptr && take_plain_values(plain->text, *plain, targets)) return true;
-    reader.step_back();
+  if (u.kind != UnitKind::file) return read_reals(number, targets);
+  LineReader& reader = input_reader(u);
+  PlainLine* plain = u.plain_lines.last(reader.position(), reader.generation());
+  // Stepping back over the line and reading it again would leave the position where it is,
+  // and stepping back once more would leave it at the start of the line.
+  if (plain != nullptr && take_plain_values(plain->text, *plain, targets)) {
+    if (after == AfterReread::step_back) reader.seek(plain->offset);
+    return true;
   }
-  return read_reals(number, targets);
+  reader.step_back();
+  const bool read = read_reals(number, targets);
+  if (read && after == AfterReread::step_back) reader.step_back();
+  return read;
 }
 
 }  // namespace kerbonix

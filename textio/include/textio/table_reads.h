@@ -12,8 +12,13 @@ namespace kerbonix {
 // is read and checked like the others but takes no value. False at the end of the file.
 bool read_reals(int unit, std::initializer_list<double*> targets);
 
+// Where a second read of a line leaves the read position: after the line, as any read
+// does, or back at its start, as one more backspace_line would.
+enum class AfterReread { stay, step_back };
+
 // Reads the line that the last read on the unit took again, as backspace_line and then
-// read_reals would; a plain line that the read position has not left since is not read again.
-bool reread_reals(int unit, std::initializer_list<double*> targets);
+// read_reals would (and backspace_line once more with AfterReread::step_back); a plain
+// line that the read position has not left since is not read again.
+bool reread_reals(int unit, std::initializer_list<double*> targets, AfterReread after = AfterReread::stay);
 
 }  // namespace kerbonix

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kerbonix {
@@ -53,10 +55,32 @@ inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 inline bool is_number_character(char c) { return class_of(c) == number; }
 
-// The end of the run of number characters from p.
+// The bytes of a word that are number characters, as their high bits: one test on all
+// eight at once, so that the end of a run costs no branch per character.
+inline std::uint64_t number_bytes(std::uint64_t word) {
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  constexpr std::uint64_t high = 0x8080808080808080;
+  constexpr std::uint64_t low = 0x7f7f7f7f7f7f7f7f;
+  const std::uint64_t ascii = ~word & high;  // bytes below 0x80
+  const std::uint64_t seven = word & low;
+  const std::uint64_t digits = (seven + 0x50 * ones) & ~(seven + 0x46 * ones);  // '0' to '9'
+  const auto equal = [&](char c) {
+    const std::uint64_t differs = seven ^ (static_cast<std::uint64_t>(c) * ones);
+    return ~((differs + low) | differs);
+  };
+  return (digits | equal('.') | equal('+') | equal('-') | equal('e') | equal('E')) & ascii;
+}
+
+// The end of the run of number characters from p, eight bytes at a time.
 inline const char* end_of_number_characters(const char* p, const char* end) {
-  while (p != end && is_number_character(*p)) ++p;
-  return p;
+  for (;;) {
+    const std::size_t left = static_cast<std::size_t>(end - p);
+    std::uint64_t word = 0;  // bytes past the line end read as 0, which is no number character
+    std::memcpy(&word, p, left < 8 ? left : 8);
+    const std::uint64_t others = ~number_bytes(word) & 0x8080808080808080;
+    if (others != 0) return p + (std::countr_zero(others) >> 3);
+    p += 8;
+  }
 }
 
 // The number at p: a sign, then digits or a point, read as the general reading reads it.
@@ -67,19 +91,19 @@ inline const char* convert_number(const char* p, const char* end, double& value)
   if (p == end || !(is_digit(*p) || *p == '.')) return nullptr;
   // Up to 15 digits without a point or exponent (dates): the integer itself, exact in a double.
   constexpr std::ptrdiff_t exact_integer_digits = 15;
-  const char* q = p;
+  const char* stop = p;
   std::uint64_t whole = 0;
-  while (q != end && is_digit(*q)) whole = whole * 10 + static_cast<unsigned>(*q++ - '0');
+  while (stop != end && is_digit(*stop)) whole = whole * 10 + static_cast<unsigned>(*stop++ - '0');
   double magnitude = 0.0;
-  if (q - p <= exact_integer_digits && (q == end || (*q != '.' && *q != 'e' && *q != 'E'))) {
+  if (stop - p <= exact_integer_digits && (stop == end || (*stop != '.' && *stop != 'e' && *stop != 'E'))) {
     magnitude = static_cast<double>(whole);
   } else {
-    const auto [stop, ec] = std::from_chars(p, end, magnitude, std::chars_format::general);
+    const auto [after, ec] = std::from_chars(p, end, magnitude, std::chars_format::general);
     if (ec != std::errc{}) return nullptr;
-    q = stop;
+    stop = after;
   }
   value = negative ? -magnitude : magnitude;
-  return q;
+  return stop;
 }
 
 }  // namespace plain_line_detail
