@@ -21,7 +21,7 @@ MonthlyMean integrated_mean(const SunOrbit& sun, MonthInterval interval, double 
     return daily_insolation(lambda, sun, latitude_rad, fixed, so);
   };
   const Integral integral = romberg_integrate(daily_at_mean_longitude, interval.start, interval.end);
-  return {integral.value / 30 / pi * 180, integral.converged, integral.equal_abscissae, false};
+  return {{integral.value / 30 / pi * 180, integral.converged, integral.equal_abscissae}, false};
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ MonthlyMean monthly_mean_insolation(const Orbit& orbit, std::int32_t month, doub
   const MonthInterval interval = month_interval(sun, month);
   if (month_proven_in_polar_night(sun, interval.start, interval.end, latitude_rad)) {
     // What twenty stages of zeros give: +0, never converged, no equal abscissae.
-    return {0.0, false, 0, true};
+    return {{0.0, false, 0}, true};
   }
   return integrated_mean(sun, interval, latitude_rad, so);
 }
