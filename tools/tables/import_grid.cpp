@@ -1,6 +1,5 @@
-// The program forms its first date as datedebut × 1,000,000 and adds pas again and
-// again, then matches the table dates exactly; the dates in millions of years are
-// chosen so that this product is the date in years.
+// The program forms its first date as datedebut × 1,000,000, adds pas again and again
+// and counts the dates as |datefin − datedebut| / |pas| + 1, cut to a whole number.
 #include "tools/tables/import_grid.h"
 
 #include <algorithm>
@@ -17,20 +16,25 @@ namespace {
 // A step that differs from the spacing by more than this share is a gap.
 constexpr double gap_tolerance = 1e-6;
 
-// The date in millions of years whose product by 1,000,000 is the date in years: the
-// nearest double to the decimal, or one of its next neighbours when that one misses it.
-double start_up_myr(double kyr) {
+// The date in millions of years for the parameter file. The start-up multiplies it by
+// 1,000,000 and counts the dates of the span from it; so its product is the date in
+// years where a double gives that, and else the product nearest to it on the side
+// away from the span (away: -1 before it, +1 after it), so that the count of the
+// dates keeps the last one.
+double start_up_myr(double kyr, double away) {
+  constexpr int max_steps = 8;
   const double years = scaled_decimal(kyr, 3);
   const double nearest = scaled_decimal(kyr, -3);
-  double below = nearest;
-  double above = nearest;
-  for (int steps = 0; steps <= 2; ++steps) {
-    if (above * 1000000.0 == years) return above;
-    if (below * 1000000.0 == years) return below;
-    above = std::nextafter(above, std::numeric_limits<double>::infinity());
-    below = std::nextafter(below, -std::numeric_limits<double>::infinity());
+  const double outward = away * std::numeric_limits<double>::infinity();
+  const auto beyond_or_at = [&](double myr) { return (myr * 1000000.0 - years) * away >= 0.0; };
+  if (nearest * 1000000.0 == years) return nearest;
+  // Products of neighbouring doubles lie a unit or two of the last place apart.
+  double myr = nearest;
+  for (int step = 0; step < max_steps && !beyond_or_at(myr); ++step) myr = std::nextafter(myr, outward);
+  for (int step = 0; step < max_steps && beyond_or_at(std::nextafter(myr, -outward)); ++step) {
+    myr = std::nextafter(myr, -outward);
   }
-  return nearest;
+  return myr;
 }
 
 }  // namespace
@@ -52,8 +56,8 @@ ImportGrid import_grid(std::span<const ImportedOrbit> dates) {
   const double last = dates.back().date_kyr;
   const double oldest = std::min(first, last);
   const double newest = std::max(first, last);
-  grid.datedebut_myr = start_up_myr(oldest);
-  grid.datefin_myr = newest < 0.0 ? start_up_myr(newest) : 0.0;
+  grid.datedebut_myr = start_up_myr(oldest, -1.0);
+  grid.datefin_myr = newest < 0.0 ? start_up_myr(newest, 1.0) : 0.0;
   if (dates.size() < 2) return grid;
 
   // Each date carries at most half a unit of its last binary place.

@@ -47,7 +47,7 @@ class Reader {
     throw std::runtime_error(std::string(source_) + ": " + message);
   }
   [[noreturn]] void fail(const std::string& message) const {
-    fail_file("line " + std::to_string(line_number_) + ": " + message);
+    throw std::runtime_error(std::string(source_) + ", line " + std::to_string(line_number_) + ": " + message);
   }
 
   void resolve_columns(bool header) {
