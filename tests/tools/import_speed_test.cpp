@@ -1,5 +1,5 @@
 // The largest published solutions hold a quarter of a million dates; their import
-// takes a fraction of a second (some 0.2 s in a Release build).
+// takes a fraction of a second (about 0.25 s in a Release build).
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -4,11 +4,11 @@
 #include "tools/tables/command_line.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string_view>
+
+#include "tools/tables/decimal_text.h"
 
 namespace kerbonix::tables {
 namespace {
@@ -35,19 +35,11 @@ constexpr OptionRule option_rules[] = {
 // The options given, by name, each with its last value.
 using GivenOptions = std::map<std::string_view, std::string>;
 
-std::optional<double> parse_finite(const std::string& text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  if (text.empty() || result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 // Stores the number of a given option into target; a value that is no number is an error.
 std::optional<UsageError> take_number(const GivenOptions& given, std::string_view name, double& target) {
   const auto found = given.find(name);
   if (found == given.end()) return std::nullopt;
-  const auto number = parse_finite(found->second);
+  const auto number = read_decimal(found->second);
   if (!number) return UsageError{"option " + std::string(name) + " needs a number, not \"" + found->second + "\""};
   target = *number;
   return std::nullopt;

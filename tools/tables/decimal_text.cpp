@@ -66,23 +66,29 @@ std::optional<double> read_decimal(std::string_view text, int power) {
   }
   exponent += power;
 
-  // sign, mantissa, 'e', exponent
-  std::string number;
-  number.reserve(mantissa.size() + 24);
-  if (negative) number += '-';
-  number += mantissa;
-  char exponent_text[24] = {'e'};
-  const auto written = std::to_chars(exponent_text + 1, exponent_text + sizeof exponent_text, exponent);
-  number.append(exponent_text, written.ptr);
+  // sign, mantissa, 'e', exponent; on the stack unless the mantissa is very long
+  char short_number[64];
+  std::string long_number;
+  char* number = short_number;
+  const std::size_t length_bound = mantissa.size() + 24;
+  if (length_bound > sizeof short_number) {
+    long_number.resize(length_bound);
+    number = long_number.data();
+  }
+  char* end = number;
+  if (negative) *end++ = '-';
+  end = std::copy(mantissa.begin(), mantissa.end(), end);
+  *end++ = 'e';
+  end = std::to_chars(end, number + length_bound, exponent).ptr;
 
   double value = 0.0;
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto result = std::from_chars(number, end, value);
   if (result.ec == std::errc::result_out_of_range) {
     // Below the smallest double the value is a zero; beyond the largest it is refused.
     if (exponent > 0) return std::nullopt;
     return negative ? -0.0 : 0.0;
   }
-  if (result.ec != std::errc{} || result.ptr != number.data() + number.size() || !std::isfinite(value)) {
+  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) {
     return std::nullopt;
   }
   return value;

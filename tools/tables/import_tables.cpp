@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -25,10 +24,16 @@ constexpr std::string_view parameter_file_name = "Kerbonix.par";
 
 std::string read_whole_file(const std::filesystem::path& path) {
   std::ifstream stream(path, std::ios::binary);
-  std::ostringstream text;
-  if (stream) text << stream.rdbuf();
-  if (!stream || stream.bad()) throw std::runtime_error(path.string() + ": cannot be read");
-  return std::move(text).str();
+  std::string text;
+  constexpr std::size_t chunk = 1 << 20;
+  while (stream) {
+    const std::size_t size = text.size();
+    text.resize(size + chunk);
+    stream.read(text.data() + size, chunk);
+    text.resize(size + static_cast<std::size_t>(stream.gcount()));
+  }
+  if (stream.bad() || !stream.eof()) throw std::runtime_error(path.string() + ": cannot be read");
+  return text;
 }
 
 void refuse_to_replace(const std::filesystem::path& directory) {
@@ -65,6 +70,12 @@ TableLine line_of(const ImportedOrbit& date) {
 // dates: increasing.
 TableSet tables_of(const std::vector<ImportedOrbit>& dates) {
   TableSet tables = empty_table_set();
+  // Room for the longest lines: five and three numbers of 24 characters at most.
+  const auto past = static_cast<std::size_t>(
+      std::count_if(dates.begin(), dates.end(), [](const ImportedOrbit& date) { return date.date_kyr <= 0.0; }));
+  const auto future = static_cast<std::size_t>(
+      std::count_if(dates.begin(), dates.end(), [](const ImportedOrbit& date) { return date.date_kyr >= 0.0; }));
+  for (std::size_t i = 0; i < tables.size(); ++i) tables[i].text.reserve((i < 2 ? past : future) * (i % 2 == 0 ? 125 : 75));
   for (auto date = dates.rbegin(); date != dates.rend(); ++date) {
     if (date->date_kyr <= 0.0) append_table_line(tables[0], tables[1], line_of(*date));
   }

@@ -12,11 +12,11 @@ namespace {
 constexpr double exact_integer_limit = 9007199254740992.0;
 
 void append_numbers(std::string& text, std::initializer_list<double> numbers) {
-  const char* separator = "";
+  bool first = true;
   for (const double number : numbers) {
-    text += separator;
+    if (!first) text += ' ';
     append_shortest_decimal(text, number);
-    separator = " ";
+    first = false;
   }
   text += '\n';
 }
