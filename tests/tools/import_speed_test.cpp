@@ -14,9 +14,10 @@
 namespace kerbonix::tables {
 namespace {
 
-// Generous against a loaded machine and the sanitizer build, and still far below
-// what a cost growing faster than the line count would take.
-constexpr double time_limit_seconds = 3.0;
+// A second in a plain build, several times what the import takes; more in the
+// sanitizer build, and still far below what a cost growing faster than the line
+// count would take.
+constexpr double time_limit_seconds = KERBONIX_IMPORT_TIME_LIMIT;
 
 TEST(TablesImportSpeed, QuarterOfAMillionLinesTakeWellUnderTheLimit) {
   const kerbonix::testing::ScratchDirectory scratch;
