@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -75,12 +76,14 @@ bool LineReader::read_more() {
   return n > 0;
 }
 
-// The index of a known start, or known_count_; searched from the latest line read.
+// The index of a known start (the latest, should it be there twice), or known_count_;
+// the starts are tested all at once, since which one matches varies from call to call.
 std::size_t LineReader::known_index(std::size_t start) const {
-  for (std::size_t i = known_count_; i > 0; --i) {
-    if (known_starts_[i - 1] == start) return i - 1;
+  unsigned matches = 0;
+  for (std::size_t i = 0; i < known_capacity; ++i) {
+    matches |= static_cast<unsigned>((i < known_count_) & (known_starts_[i] == start)) << i;
   }
-  return known_count_;
+  return matches == 0 ? known_count_ : static_cast<std::size_t>(std::bit_width(matches) - 1);
 }
 
 // Adds the line [start, next_start) to the known starts when it joins them at either

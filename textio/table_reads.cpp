@@ -1,5 +1,6 @@
 #include "textio/table_reads.h"
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -21,16 +22,14 @@ constexpr std::size_t plain_tab_line_limit = line_limit / 8;
 // Takes the values of the targets from the line, when it is plain and holds them all;
 // false leaves the targets to the general reading.
 bool take_plain_values(std::string_view line, PlainLine& plain, std::initializer_list<double*> targets) {
+  double* const* const target = targets.begin();
   unsigned wanted = 0;
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    if (targets.begin()[i] != nullptr) wanted |= 1u << i;
-  }
+  for (std::size_t i = 0; i < targets.size(); ++i) wanted |= static_cast<unsigned>(target[i] != nullptr) << i;
   // Too few fields: the statement goes on in the next lines, the general way.
   if (!find_plain_fields(line, plain, targets.size(), wanted)) return false;
-  std::size_t i = 0;
-  for (double* target : targets) {
-    if (target != nullptr && !plain_field_value(line, plain, i, *target)) return false;
-    ++i;
+  for (unsigned left = wanted; left != 0; left &= left - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(left));
+    if (!plain_field_value(line, plain, i, *target[i])) return false;
   }
   return true;
 }

@@ -55,6 +55,11 @@ inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 inline bool is_number_character(char c) { return class_of(c) == number; }
 
+// A magnitude read from digits (never negative itself) with the sign read before them.
+inline double with_sign(double magnitude, bool negative) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) | static_cast<std::uint64_t>(negative) << 63);
+}
+
 // The bytes of a word that are number characters, as their high bits: one test on all
 // eight at once, so that the end of a run costs no branch per character.
 inline std::uint64_t number_bytes(std::uint64_t word) {
@@ -76,7 +81,11 @@ inline const char* end_of_number_characters(const char* p, const char* end) {
   for (;;) {
     const std::size_t left = static_cast<std::size_t>(end - p);
     std::uint64_t word = 0;  // bytes past the line end read as 0, which is no number character
-    std::memcpy(&word, p, left < 8 ? left : 8);
+    if (left >= 8) {
+      std::memcpy(&word, p, 8);
+    } else {
+      std::memcpy(&word, p, left);
+    }
     const std::uint64_t others = ~number_bytes(word) & 0x8080808080808080;
     if (others != 0) return p + (std::countr_zero(others) >> 3);
     p += 8;
@@ -87,23 +96,24 @@ inline const char* end_of_number_characters(const char* p, const char* end) {
 // Returns where it stops, or null for a form that only the general reading takes.
 inline const char* convert_number(const char* p, const char* end, double& value) {
   const bool negative = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
+  p += (*p == '-' || *p == '+') ? 1 : 0;
   if (p == end || !(is_digit(*p) || *p == '.')) return nullptr;
   // Up to 15 digits without a point or exponent (dates): the integer itself, exact in a double.
   constexpr std::ptrdiff_t exact_integer_digits = 15;
-  const char* stop = p;
-  std::uint64_t whole = 0;
-  while (stop != end && is_digit(*stop)) whole = whole * 10 + static_cast<unsigned>(*stop++ - '0');
   double magnitude = 0.0;
-  if (stop - p <= exact_integer_digits && (stop == end || (*stop != '.' && *stop != 'e' && *stop != 'E'))) {
-    magnitude = static_cast<double>(whole);
-  } else {
-    const auto [after, ec] = std::from_chars(p, end, magnitude, std::chars_format::general);
-    if (ec != std::errc{}) return nullptr;
-    stop = after;
+  const char* stop = p;
+  if (*p != '.' && (end - p < 2 || p[1] != '.')) {
+    std::uint64_t whole = 0;
+    while (stop != end && is_digit(*stop)) whole = whole * 10 + static_cast<unsigned>(*stop++ - '0');
+    if (stop - p <= exact_integer_digits && (stop == end || (*stop != '.' && *stop != 'e' && *stop != 'E'))) {
+      value = with_sign(static_cast<double>(whole), negative);
+      return stop;
+    }
   }
-  value = negative ? -magnitude : magnitude;
-  return stop;
+  const auto [after, ec] = std::from_chars(p, end, magnitude, std::chars_format::general);
+  if (ec != std::errc{}) return nullptr;
+  value = with_sign(magnitude, negative);
+  return after;
 }
 
 }  // namespace plain_line_detail
@@ -199,10 +209,12 @@ inline bool plain_field_value(std::string_view line, PlainLine& plain, std::size
 class PlainLineCache {
  public:
   PlainLine* find(std::uint64_t offset, std::uint64_t generation) {
-    for (PlainLine& line : lines_) {
-      if (line.offset == offset && line.generation == generation && line.in_use) return &line;
+    unsigned matches = 0;  // tested all at once: which entry matches varies from read to read
+    for (std::size_t i = 0; i < capacity; ++i) {
+      const PlainLine& line = lines_[i];
+      matches |= static_cast<unsigned>((line.offset == offset) & (line.generation == generation) & line.in_use) << i;
     }
-    return nullptr;
+    return matches == 0 ? nullptr : &lines_[std::countr_zero(matches)];
   }
   // The entry to fill next, in place of the oldest.
   PlainLine& next_entry() {
