@@ -94,7 +94,8 @@ inline const char* end_of_number_characters(const char* p, const char* end) {
 
 // The number at p: a sign, then digits or a point, read as the general reading reads it.
 // Returns where it stops, or null for a form that only the general reading takes.
-inline const char* convert_number(const char* p, const char* end, double& value) {
+// `integer_likely`: the first field of a table line, a date, which is mostly a whole number.
+inline const char* convert_number(const char* p, const char* end, double& value, bool integer_likely) {
   const bool negative = *p == '-';
   p += (*p == '-' || *p == '+') ? 1 : 0;
   if (p == end || !(is_digit(*p) || *p == '.')) return nullptr;
@@ -102,7 +103,7 @@ inline const char* convert_number(const char* p, const char* end, double& value)
   constexpr std::ptrdiff_t exact_integer_digits = 15;
   double magnitude = 0.0;
   const char* stop = p;
-  if (*p != '.' && (end - p < 2 || p[1] != '.')) {
+  if (integer_likely) {
     std::uint64_t whole = 0;
     while (stop != end && is_digit(*stop)) whole = whole * 10 + static_cast<unsigned>(*stop++ - '0');
     if (stop - p <= exact_integer_digits && (stop == end || (*stop != '.' && *stop != 'e' && *stop != 'E'))) {
@@ -156,7 +157,7 @@ inline bool find_plain_fields(std::string_view line, PlainLine& plain, std::size
     const unsigned bit = 1u << found;
     const char* stop = nullptr;
     if ((wanted & bit) != 0) {
-      stop = convert_number(p, end, plain.value[found]);
+      stop = convert_number(p, end, plain.value[found], found == 0);
       if (stop != nullptr && stop != end && is_number_character(*stop)) stop = nullptr;
       if (stop != nullptr) {
         plain.converted |= bit;
@@ -194,7 +195,7 @@ inline bool plain_field_value(std::string_view line, PlainLine& plain, std::size
     if ((plain.general & bit) != 0) return false;
     const char* const p = line.data() + plain.start[i];
     const char* const end = p + plain.length[i];
-    if (convert_number(p, end, plain.value[i]) != end) {
+    if (convert_number(p, end, plain.value[i], i == 0) != end) {
       plain.general |= bit;
       return false;
     }
