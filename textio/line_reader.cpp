@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -79,11 +78,10 @@ bool LineReader::read_more() {
 // The index of a known start (the latest, should it be there twice), or known_count_;
 // the starts are tested all at once, since which one matches varies from call to call.
 std::size_t LineReader::known_index(std::size_t start) const {
-  unsigned matches = 0;
-  for (std::size_t i = 0; i < known_capacity; ++i) {
-    matches |= static_cast<unsigned>((i < known_count_) & (known_starts_[i] == start)) << i;
+  for (std::size_t i = known_count_; i > 0; --i) {
+    if (known_starts_[i - 1] == start) return i - 1;
   }
-  return matches == 0 ? known_count_ : static_cast<std::size_t>(std::bit_width(matches) - 1);
+  return known_count_;
 }
 
 // Adds the line [start, next_start) to the known starts when it joins them at either

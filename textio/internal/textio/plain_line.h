@@ -11,7 +11,6 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace kerbonix {
@@ -60,36 +59,10 @@ inline double with_sign(double magnitude, bool negative) {
   return std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) | static_cast<std::uint64_t>(negative) << 63);
 }
 
-// The bytes of a word that are number characters, as their high bits: one test on all
-// eight at once, so that the end of a run costs no branch per character.
-inline std::uint64_t number_bytes(std::uint64_t word) {
-  constexpr std::uint64_t ones = 0x0101010101010101;
-  constexpr std::uint64_t high = 0x8080808080808080;
-  constexpr std::uint64_t low = 0x7f7f7f7f7f7f7f7f;
-  const std::uint64_t ascii = ~word & high;  // bytes below 0x80
-  const std::uint64_t seven = word & low;
-  const std::uint64_t digits = (seven + 0x50 * ones) & ~(seven + 0x46 * ones);  // '0' to '9'
-  const auto equal = [&](char c) {
-    const std::uint64_t differs = seven ^ (static_cast<std::uint64_t>(c) * ones);
-    return ~((differs + low) | differs);
-  };
-  return (digits | equal('.') | equal('+') | equal('-') | equal('e') | equal('E')) & ascii;
-}
-
-// The end of the run of number characters from p, eight bytes at a time.
+// The end of the run of number characters from p.
 inline const char* end_of_number_characters(const char* p, const char* end) {
-  for (;;) {
-    const std::size_t left = static_cast<std::size_t>(end - p);
-    std::uint64_t word = 0;  // bytes past the line end read as 0, which is no number character
-    if (left >= 8) {
-      std::memcpy(&word, p, 8);
-    } else {
-      std::memcpy(&word, p, left);
-    }
-    const std::uint64_t others = ~number_bytes(word) & 0x8080808080808080;
-    if (others != 0) return p + (std::countr_zero(others) >> 3);
-    p += 8;
-  }
+  while (p != end && is_number_character(*p)) ++p;
+  return p;
 }
 
 // The number at p: a sign, then digits or a point, read as the general reading reads it.
@@ -210,12 +183,10 @@ inline bool plain_field_value(std::string_view line, PlainLine& plain, std::size
 class PlainLineCache {
  public:
   PlainLine* find(std::uint64_t offset, std::uint64_t generation) {
-    unsigned matches = 0;  // tested all at once: which entry matches varies from read to read
-    for (std::size_t i = 0; i < capacity; ++i) {
-      const PlainLine& line = lines_[i];
-      matches |= static_cast<unsigned>((line.offset == offset) & (line.generation == generation) & line.in_use) << i;
+    for (PlainLine& line : lines_) {
+      if (line.offset == offset && line.generation == generation && line.in_use) return &line;
     }
-    return matches == 0 ? nullptr : &lines_[std::countr_zero(matches)];
+    return nullptr;
   }
   // The entry to fill next, in place of the oldest.
   PlainLine& next_entry() {
