@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "solution/series_coefficients.h"
 #include "tools/tables/command_line.h"
-#include "tools/tables/series_coefficients.h"
 #include "tools/tables/table_output.h"
 #include "tools/tables/table_text.h"
 
@@ -19,7 +19,7 @@ constexpr int failure_status = 1;
 int generate(const kerbonix::tables::GeneratorOptions& options) {
   using namespace kerbonix::tables;
   try {
-    const SeriesCoefficients coefficients = read_series_coefficients(options.coefficients_directory);
+    const kerbonix::SeriesCoefficients coefficients = kerbonix::read_series_coefficients(options.coefficients_directory);
     write_table_set(options.output_directory, build_table_set(coefficients, options.span_kyr, options.step_kyr));
   } catch (const std::exception& error) {
     std::cerr << "Kerbonix-tables: " << error.what() << '\n';

@@ -5,7 +5,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "tools/tables/orbital_series.h"
+#include "astro/degrees.h"
+#include "solution/orbital_series.h"
 
 namespace kerbonix::tables {
 namespace {

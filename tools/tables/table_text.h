@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/tables/series_coefficients.h"
+#include "solution/series_coefficients.h"
 
 namespace kerbonix::tables {
 

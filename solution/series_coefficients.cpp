@@ -1,6 +1,6 @@
 // Reader of the coefficient CSV files: one comment line starting with "#", one
 // header line naming the columns, then one row per term or constant.
-#include "tools/tables/series_coefficients.h"
+#include "solution/series_coefficients.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace kerbonix::tables {
+namespace kerbonix {
 namespace {
 
 class CsvFile {
@@ -131,4 +131,4 @@ SeriesCoefficients read_series_coefficients(const std::filesystem::path& directo
   return coefficients;
 }
 
-}  // namespace kerbonix::tables
+}  // namespace kerbonix
