@@ -1,0 +1,112 @@
+// The latitude is turned into radians exactly as the menu programs turn it, and every
+// value comes from the same function of the core, so a point of the grid is the same
+// double as the menu programs' answer for that date and place.
+#include "batch/point_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "astro/annual_insolation.h"
+#include "astro/daily_insolation.h"
+#include "astro/degrees.h"
+#include "astro/monthly_insolation.h"
+
+namespace kerbonix::batch {
+
+namespace {
+
+double latitude_radians(double latitude_deg) { return latitude_deg * 3.141592653589793 / 180.0; }
+
+constexpr double no_value = std::numeric_limits<double>::quiet_NaN();
+
+// Calls point(orbit, first-axis value, second-axis value, p) for every point p of the
+// chunk, with the orbit of its date. The points of a date without an orbit get NaN in
+// each of the `fields` values, without a computation.
+template <class Point>
+void for_each_point(const Grid& grid, const OrbitSource& orbits, const Chunk& chunk, std::size_t fields, double* out,
+                    Point&& point) {
+  static const std::vector<double> no_axis{0.0};
+  const std::vector<double>& first = grid.places.size() > 0 ? grid.places[0].values : no_axis;
+  const std::vector<double>& second = grid.places.size() > 1 ? grid.places[1].values : no_axis;
+  const std::size_t n = chunk.point_count();
+  const std::size_t per_date = chunk.count[1] * chunk.count[2];
+  std::size_t p = 0;
+  for (std::size_t t = chunk.start[0]; t < chunk.start[0] + chunk.count[0]; ++t) {
+    const std::optional<Orbit> orbit = orbits.orbit_at(grid.has_time ? grid.time.values[t] : 0.0);
+    if (!orbit) {
+      for (std::size_t f = 0; f < fields; ++f) std::fill_n(out + f * n + p, per_date, no_value);
+      p += per_date;
+      continue;
+    }
+    for (std::size_t a = chunk.start[1]; a < chunk.start[1] + chunk.count[1]; ++a) {
+      for (std::size_t b = chunk.start[2]; b < chunk.start[2] + chunk.count[2]; ++b) {
+        point(*orbit, first[a], second[b], p++);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+OrbitalElements orbital_elements(const Orbit& orbit) {
+  const SunOrbit sun = sun_orbit(orbit);
+  const double perihelion = earth_perihelion_longitude(sun);
+  return {sun.eccentricity, degrees_from_radians(orbit.obliquity),
+          degrees_within_turn(degrees_from_radians(perihelion)), sun.eccentricity * std::sin(perihelion),
+          degrees_from_radians(orbit.precession)};
+}
+
+PointValues::PointValues(Quantity quantity, const Grid& grid, const OrbitSource& orbits, double so)
+    : quantity_(quantity), grid_(grid), orbits_(orbits), so_(so) {}
+
+std::size_t PointValues::field_count() const { return describe(quantity_).fields.size(); }
+
+std::uint64_t PointValues::compute(const Chunk& chunk, double* out) const {
+  const double so = so_;
+  std::uint64_t unconverged = 0;
+  switch (quantity_) {
+    case Quantity::daily_true:
+      for_each_point(grid_, orbits_, chunk, field_count(), out,
+                     [&](const Orbit& orbit, double latitude, double longitude, std::size_t p) {
+                       out[p] = daily_insolation_true(orbit, longitude, latitude_radians(latitude), so);
+                     });
+      break;
+    case Quantity::daily_mean:
+      for_each_point(grid_, orbits_, chunk, field_count(), out,
+                     [&](const Orbit& orbit, double latitude, double longitude, std::size_t p) {
+                       out[p] = daily_insolation_mean(orbit, longitude, latitude_radians(latitude), so);
+                     });
+      break;
+    case Quantity::monthly:
+      for_each_point(grid_, orbits_, chunk, field_count(), out,
+                     [&](const Orbit& orbit, double latitude, double month, std::size_t p) {
+                       const MonthlyMean mean = monthly_mean_insolation(orbit, static_cast<std::int32_t>(month),
+                                                                        latitude_radians(latitude), so);
+                       if (!mean.converged && !mean.polar_night) ++unconverged;
+                       out[p] = mean.value;
+                     });
+      break;
+    case Quantity::annual_global:
+      for_each_point(grid_, orbits_, chunk, field_count(), out, [&](const Orbit& orbit, double, double, std::size_t p) {
+        out[p] = annual_mean_insolation(orbit, so);
+      });
+      break;
+    case Quantity::orbit: {
+      const std::size_t n = chunk.point_count();
+      for_each_point(grid_, orbits_, chunk, field_count(), out, [&](const Orbit& orbit, double, double, std::size_t p) {
+        const OrbitalElements e = orbital_elements(orbit);
+        out[p] = e.eccentricity;
+        out[n + p] = e.obliquity_deg;
+        out[2 * n + p] = e.perihelion_deg;
+        out[3 * n + p] = e.climatic_precession;
+        out[4 * n + p] = e.general_precession_deg;
+      });
+      break;
+    }
+  }
+  return unconverged;
+}
+
+}  // namespace kerbonix::batch
