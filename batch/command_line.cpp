@@ -23,7 +23,9 @@ constexpr const char* description =
     "                 climatic precession and general precession\n\n"
     "A LIST is comma-separated numbers and inclusive ranges START:STOP:STEP, each range point the\n"
     "number nearest to the exact decimal START + k*STEP. Degrees and months are used as typed.\n"
-    "Dates are in thousands of years after 1950, negative in the past.";
+    "Dates are in thousands of years (kyr) after 1950, negative in the past; a date the tables\n"
+    "do not hold gives NaN. @FILE reads one date per line. The parameter file is read for its\n"
+    "tables, for the default dates, or when --par names it; its table names are relative to it.\n";
 
 constexpr const char* examples =
     "Examples:\n"
@@ -43,29 +45,33 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
   app.footer(examples);
   app.get_formatter()->column_width(30);
   app.set_version_flag("--version", std::string("Kerbonix-batch ") + KERBONIX_VERSION, "Show the version and exit");
-  app.add_option("QUANTITY", line.quantity, "What to compute (see above)")->required();
-  app.add_option("--latitude", line.latitude, "Latitudes, degrees north (LIST)");
-  app.add_option("--longitude", line.longitude, "True or mean longitudes from the vernal equinox, degrees (LIST)");
-  app.add_option("--month", line.month, "Months 1 to 12, month 4 beginning at the vernal equinox (LIST)");
-  app.add_option("--dates", line.dates,
-                 "Dates, thousands of years (LIST, or @FILE with one date per line); default: the time grid of "
-                 "the parameter file");
-  app.add_option("--par", line.par, "Parameter file (default: Kerbonix.par of the current directory)");
-  app.add_option("--solution", line.solution,
-                 "Where the orbits come from: tables (the parameter file's, the default) or berger1978 (the "
-                 "series, in double precision)");
-  app.add_option("--coefficients", line.coefficients,
-                 "Directory of the berger1978 coefficients (default: the one installed with the program)");
+  app.add_option("QUANTITY", line.quantity, "What to compute (see above)")->required()->type_name("");
+  app.add_option("--latitude", line.latitude, "Latitudes, degrees north")->type_name("LIST");
+  app.add_option("--longitude", line.longitude, "True or mean longitudes from the vernal equinox, degrees")
+      ->type_name("LIST");
+  app.add_option("--month", line.month, "Months; month 4 begins at the vernal equinox")->type_name("LIST");
+  app.add_option("--dates", line.dates, "Dates, kyr (default: the time grid of the parameter file)")
+      ->type_name("LIST|@FILE");
+  app.add_option("--par", line.par, "Parameter file (default: Kerbonix.par of the current directory)")
+      ->type_name("FILE");
+  app.add_option("--solution", line.solution, "Orbits from the parameter file's tables (default) or the series")
+      ->type_name("tables|berger1978");
+  app.add_option("--coefficients", line.coefficients, "Coefficients of the series (default: installed with it)")
+      ->type_name("DIR");
   app.add_option("--orbit", line.orbit,
-                 "One orbit E,OBLIQUITY,VARPI instead of dates: eccentricity, obliquity and longitude of "
-                 "perihelion from the moving equinox, degrees");
-  app.add_option("--solar-constant", line.solar_constant,
-                 "Solar constant, W/m2 (default: so of the parameter file, or 1365 when none is read)");
-  app.add_flag("--interpolate", line.interpolate,
-               "Dates between two table lines get the four table values interpolated linearly (default: NaN)");
-  app.add_option("--format", line.format, "csv (default) or netcdf")->check(CLI::IsMember({"csv", "netcdf"}));
-  app.add_option("-o,--output", line.output, "Output file (CSV default: standard output; NetCDF needs it)");
-  app.add_option("--threads", line.threads, "Worker threads (default: every core)")->check(CLI::Range(1u, 1024u));
+                 "One orbit, no dates: eccentricity, obliquity, perihelion from the "
+                 "moving equinox (degrees)")
+      ->type_name("E,OBL,VARPI");
+  app.add_option("--solar-constant", line.solar_constant, "W/m2 (default: the parameter file's so, else 1365)")
+      ->type_name("W");
+  app.add_flag("--interpolate", line.interpolate, "Dates between table lines: interpolated, not NaN");
+  app.add_option("--format", line.format, "Output format (default: csv)")
+      ->check(CLI::IsMember({"csv", "netcdf"}).description(""))
+      ->type_name("csv|netcdf");
+  app.add_option("-o,--output", line.output, "Output file (CSV default: standard output)")->type_name("FILE");
+  app.add_option("--threads", line.threads, "Worker threads (default: every core)")
+      ->check(CLI::Range(1u, 1024u).description(""))
+      ->type_name("N");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {

@@ -21,33 +21,6 @@ double latitude_radians(double latitude_deg) { return latitude_deg * 3.141592653
 
 constexpr double no_value = std::numeric_limits<double>::quiet_NaN();
 
-// Calls point(orbit, first-axis value, second-axis value, p) for every point p of the
-// chunk, with the orbit of its date. The points of a date without an orbit get NaN in
-// each of the `fields` values, without a computation.
-template <class Point>
-void for_each_point(const Grid& grid, const OrbitSource& orbits, const Chunk& chunk, std::size_t fields, double* out,
-                    Point&& point) {
-  static const std::vector<double> no_axis{0.0};
-  const std::vector<double>& first = grid.places.size() > 0 ? grid.places[0].values : no_axis;
-  const std::vector<double>& second = grid.places.size() > 1 ? grid.places[1].values : no_axis;
-  const std::size_t n = chunk.point_count();
-  const std::size_t per_date = chunk.count[1] * chunk.count[2];
-  std::size_t p = 0;
-  for (std::size_t t = chunk.start[0]; t < chunk.start[0] + chunk.count[0]; ++t) {
-    const std::optional<Orbit> orbit = orbits.orbit_at(grid.has_time ? grid.time.values[t] : 0.0);
-    if (!orbit) {
-      for (std::size_t f = 0; f < fields; ++f) std::fill_n(out + f * n + p, per_date, no_value);
-      p += per_date;
-      continue;
-    }
-    for (std::size_t a = chunk.start[1]; a < chunk.start[1] + chunk.count[1]; ++a) {
-      for (std::size_t b = chunk.start[2]; b < chunk.start[2] + chunk.count[2]; ++b) {
-        point(*orbit, first[a], second[b], p++);
-      }
-    }
-  }
-}
-
 }  // namespace
 
 OrbitalElements orbital_elements(const Orbit& orbit) {
@@ -63,39 +36,61 @@ PointValues::PointValues(Quantity quantity, const Grid& grid, const OrbitSource&
 
 std::size_t PointValues::field_count() const { return describe(quantity_).fields.size(); }
 
+// Dates outermost, as the points of a chunk are laid out; a date without an orbit gets
+// NaN in every field, without a computation.
+template <class Point>
+void PointValues::each_point(const Chunk& chunk, double* out, Point&& point) const {
+  static const std::vector<double> no_axis{0.0};
+  const std::vector<double>& first = grid_.places.size() > 0 ? grid_.places[0].values : no_axis;
+  const std::vector<double>& second = grid_.places.size() > 1 ? grid_.places[1].values : no_axis;
+  const std::size_t n = chunk.point_count();
+  const std::size_t per_date = chunk.count[1] * chunk.count[2];
+  std::size_t p = 0;
+  for (std::size_t t = chunk.start[0]; t < chunk.start[0] + chunk.count[0]; ++t) {
+    const std::optional<Orbit> orbit = orbits_.orbit_at(grid_.has_time ? grid_.time.values[t] : 0.0);
+    if (!orbit) {
+      for (std::size_t f = 0; f < field_count(); ++f) std::fill_n(out + f * n + p, per_date, no_value);
+      p += per_date;
+      continue;
+    }
+    for (std::size_t a = chunk.start[1]; a < chunk.start[1] + chunk.count[1]; ++a) {
+      for (std::size_t b = chunk.start[2]; b < chunk.start[2] + chunk.count[2]; ++b) {
+        point(*orbit, first[a], second[b], p++);
+      }
+    }
+  }
+}
+
 std::uint64_t PointValues::compute(const Chunk& chunk, double* out) const {
   const double so = so_;
   std::uint64_t unconverged = 0;
   switch (quantity_) {
     case Quantity::daily_true:
-      for_each_point(grid_, orbits_, chunk, field_count(), out,
-                     [&](const Orbit& orbit, double latitude, double longitude, std::size_t p) {
-                       out[p] = daily_insolation_true(orbit, longitude, latitude_radians(latitude), so);
-                     });
+      each_point(chunk, out, [&](const Orbit& orbit, double latitude, double longitude, std::size_t p) {
+        out[p] = daily_insolation_true(orbit, longitude, latitude_radians(latitude), so);
+      });
       break;
     case Quantity::daily_mean:
-      for_each_point(grid_, orbits_, chunk, field_count(), out,
-                     [&](const Orbit& orbit, double latitude, double longitude, std::size_t p) {
-                       out[p] = daily_insolation_mean(orbit, longitude, latitude_radians(latitude), so);
-                     });
+      each_point(chunk, out, [&](const Orbit& orbit, double latitude, double longitude, std::size_t p) {
+        out[p] = daily_insolation_mean(orbit, longitude, latitude_radians(latitude), so);
+      });
       break;
     case Quantity::monthly:
-      for_each_point(grid_, orbits_, chunk, field_count(), out,
-                     [&](const Orbit& orbit, double latitude, double month, std::size_t p) {
-                       const MonthlyMean mean = monthly_mean_insolation(orbit, static_cast<std::int32_t>(month),
-                                                                        latitude_radians(latitude), so);
-                       if (!mean.converged && !mean.polar_night) ++unconverged;
-                       out[p] = mean.value;
-                     });
+      each_point(chunk, out, [&](const Orbit& orbit, double latitude, double month, std::size_t p) {
+        const MonthlyMean mean =
+            monthly_mean_insolation(orbit, static_cast<std::int32_t>(month), latitude_radians(latitude), so);
+        if (!mean.converged && !mean.polar_night) ++unconverged;
+        out[p] = mean.value;
+      });
       break;
     case Quantity::annual_global:
-      for_each_point(grid_, orbits_, chunk, field_count(), out, [&](const Orbit& orbit, double, double, std::size_t p) {
+      each_point(chunk, out, [&](const Orbit& orbit, double, double, std::size_t p) {
         out[p] = annual_mean_insolation(orbit, so);
       });
       break;
     case Quantity::orbit: {
       const std::size_t n = chunk.point_count();
-      for_each_point(grid_, orbits_, chunk, field_count(), out, [&](const Orbit& orbit, double, double, std::size_t p) {
+      each_point(chunk, out, [&](const Orbit& orbit, double, double, std::size_t p) {
         const OrbitalElements e = orbital_elements(orbit);
         out[p] = e.eccentricity;
         out[n + p] = e.obliquity_deg;

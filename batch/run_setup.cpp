@@ -152,9 +152,9 @@ void check_output(const CommandLine& line, RunSetup& run) {
   }
   const std::filesystem::path target = *line.output;
   std::error_code error;
-  if (target.empty() || std::filesystem::is_directory(target, error)) {
-    fail_usage("-o " + in_quotes(target.string()) + ": is a directory; name a file");
-  }
+  if (target.empty()) fail_usage("-o needs a file name");
+  if (std::filesystem::is_directory(target, error))
+    fail_usage("-o " + target.string() + ": is a directory; name a file");
   const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
   if (!std::filesystem::is_directory(directory, error)) {
     fail_usage("-o " + target.string() + ": no such directory " + directory.string());

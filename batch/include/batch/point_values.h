@@ -34,6 +34,11 @@ class PointValues {
   std::uint64_t compute(const Chunk& chunk, double* out) const;
 
  private:
+  // Calls point(orbit, first place value, second place value, p) for every point p of
+  // the chunk that has an orbit.
+  template <class Point>
+  void each_point(const Chunk& chunk, double* out, Point&& point) const;
+
   Quantity quantity_;
   const Grid& grid_;
   const OrbitSource& orbits_;
