@@ -27,7 +27,7 @@ MonthlyMean monthly_mean_insolation(const Orbit& orbit, std::int32_t month, doub
     return daily_insolation(lambda, sun, latitude_rad, fixed, so);
   };
   const Integral integral = romberg_integrate(daily_at_mean_longitude, start, end);
-  return {integral.value / 30 / pi * 180, integral.converged, integral.equal_abscissae, false};
+  return {{integral.value / 30 / pi * 180, integral.converged, integral.equal_abscissae}, false};
 }
 
 }  // namespace kerbonix

@@ -13,7 +13,7 @@
 #include "textio/fixed_output.h"
 #include "textio/list_input.h"
 #include "textio/list_output.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 namespace {

@@ -8,7 +8,8 @@
 #include "textio/console.h"
 #include "textio/list_input.h"
 #include "textio/list_output.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
+#include "textio/stop_program.h"
 
 namespace kerbonix {
 

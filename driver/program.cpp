@@ -8,7 +8,8 @@
 #include "driver/start_up.h"
 #include "textio/console.h"
 #include "textio/error_report.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
+#include "textio/stop_program.h"
 
 namespace kerbonix {
 

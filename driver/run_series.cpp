@@ -10,7 +10,7 @@
 #include "textio/console.h"
 #include "textio/list_input.h"
 #include "textio/list_output.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 

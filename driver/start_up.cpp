@@ -4,7 +4,7 @@
 
 #include "solution/parameter_file.h"
 #include "textio/list_input.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 

@@ -10,7 +10,8 @@
 #include "textio/console.h"
 #include "textio/error_report.h"
 #include "textio/io_failure.h"
-#include "textio/unit_table.h"
+#include "textio/console_attachment.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix::fuzz {
 

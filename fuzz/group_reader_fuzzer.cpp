@@ -10,7 +10,7 @@
 #include "fuzz/fuzz_session.h"
 #include "fuzz/memory_file.h"
 #include "textio/group_reader.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix::fuzz {
 namespace {

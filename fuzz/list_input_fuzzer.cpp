@@ -18,7 +18,7 @@
 #include "textio/console.h"
 #include "textio/file_position.h"
 #include "textio/list_input.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix::fuzz {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "solution/table_date.h"
 #include "textio/list_input.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 

@@ -1,7 +1,7 @@
 #include "solution/parameter_file.h"
 
 #include "textio/group_reader.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 

@@ -6,7 +6,7 @@
 
 #include "textio/file_position.h"
 #include "textio/list_input.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 

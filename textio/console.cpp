@@ -6,11 +6,11 @@
 namespace kerbonix {
 
 void pause_for_enter() {
-  next_record(unit(console_unit));  // the line is discarded; the end of input counts as Enter
+  next_record(unit(console_unit, Statement::read));  // the line is discarded; the end of input counts as Enter
 }
 
 void pause_for_enter(std::string_view message) {
-  write_console_text(message);
+  write_console_text(unit(console_unit, Statement::write), message);
   pause_for_enter();
 }
 

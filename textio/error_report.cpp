@@ -4,6 +4,7 @@
 
 #include "textio/console.h"
 #include "textio/records.h"
+#include "textio/file_statements.h"
 #include "textio/unit_table.h"
 
 namespace kerbonix {
@@ -37,7 +38,7 @@ int report_io_error(const IoFailure& failure) {
   report += failure.unit == console_unit ? std::string("*") : std::to_string(failure.unit);
   report += ",...\r\n";
   try {
-    write_console_text(report);
+    write_console_text(unit(console_unit, Statement::write), report);
   } catch (const IoFailure&) {
     // A console that cannot be written leaves only the exit status.
   }

@@ -6,13 +6,15 @@
 namespace kerbonix {
 
 namespace {
-LineReader& reader_of(int number) { return input_reader(unit(number)); }
+LineReader& reader_of(int number, Statement statement) { return input_reader(unit(number, statement)); }
 }  // namespace
 
-void backspace_line(int number) { reader_of(number).step_back(); }
+void backspace_line(int number) { reader_of(number, Statement::backspace).step_back(); }
 
-std::uint64_t read_position(int number) { return reader_of(number).position(); }
+std::uint64_t read_position(int number) { return reader_of(number, Statement::inquire).position(); }
 
-void restore_position(int number, std::uint64_t position) { reader_of(number).seek(position); }
+void restore_position(int number, std::uint64_t position) {
+  reader_of(number, Statement::backspace).seek(position);
+}
 
 }  // namespace kerbonix

@@ -7,7 +7,7 @@
 namespace kerbonix {
 
 void write_fixed(int number, std::initializer_list<FieldFormat> layout, std::initializer_list<double> values) {
-  TextUnit& u = unit(number);
+  TextUnit& u = unit(number, Statement::write);
   std::string& record = u.record;
   record.clear();
   const double* value = values.begin();

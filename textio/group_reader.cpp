@@ -6,13 +6,15 @@
 #include "textio/records.h"
 #include "textio/text_field.h"
 #include "textio/unit_table.h"
+#include "textio/value_scanner.h"
 #include "textio/value_syntax.h"
 
 namespace kerbonix {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+constexpr ValueEnders value_enders{' ', '\t', ',', '&', '$', '/'};
+
 bool is_marker(char c) { return c == '&' || c == '$' || c == '/'; }
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -26,7 +28,7 @@ bool same_name(std::string_view a, std::string_view b) {
 
 class GroupScanner {
  public:
-  GroupScanner(int number, const GroupDescriptor& group) : u_(unit(number)), group_(group) {}
+  GroupScanner(int number, const GroupDescriptor& group) : u_(unit(number, Statement::read)), group_(group) {}
 
   void read() {
     find_group_start();
@@ -47,14 +49,12 @@ class GroupScanner {
   bool at_line_end() const { return u_.pos >= u_.line.size(); }
   char here() const { return u_.line[u_.pos]; }
 
-  void next_line() {
-    if (!next_record(u_)) fail_in_library(library_message::end_of_file, Statement::read, u_.number);
-  }
+  void next_line() { next_record_or_end(u_); }
 
   // Skips blanks, comments and line ends; returns the character where the next item starts.
   char next_item() {
     for (;;) {
-      while (!at_line_end() && is_blank(here())) ++u_.pos;
+      skip_blanks(u_);
       if (!at_line_end() && here() == '!') u_.pos = u_.line.size();
       if (!at_line_end()) return here();
       next_line();
@@ -66,7 +66,7 @@ class GroupScanner {
   void find_group_start() {
     for (;;) {
       next_line();
-      while (!at_line_end() && is_blank(here())) ++u_.pos;
+      skip_blanks(u_);
       if (at_line_end() || (here() != '&' && here() != '$')) continue;
       ++u_.pos;
       std::string_view rest = u_.line.substr(u_.pos);
@@ -101,30 +101,7 @@ class GroupScanner {
 
   void skip_quoted() {
     std::string ignored;
-    read_quoted(ignored);
-  }
-
-  // A quoted string from its opening mark, over line ends; a doubled mark stands for one.
-  void read_quoted(std::string& out) {
-    const char mark = here();
-    ++u_.pos;
-    out.clear();
-    for (;;) {
-      if (at_line_end()) {
-        next_line();
-        continue;
-      }
-      char c = here();
-      ++u_.pos;
-      if (c != mark) {
-        out.push_back(c);
-      } else if (!at_line_end() && here() == mark) {
-        out.push_back(mark);
-        ++u_.pos;
-      } else {
-        return;
-      }
-    }
+    read_quoted(u_, ignored);
   }
 
   // Every character up to "=", without blanks, tabs and comments, over line ends.
@@ -176,10 +153,7 @@ class GroupScanner {
       ++u_.pos;  // null value: the variable keeps its value
       return false;
     }
-    std::size_t digits = u_.pos;
-    while (digits < u_.line.size() && u_.line[digits] >= '0' && u_.line[digits] <= '9') ++digits;
-    if (digits > u_.pos && digits < u_.line.size() && u_.line[digits] == '*') {
-      u_.pos = digits + 1;  // a repeat count: one element takes the value
+    if (take_repeat_count(u_) > 0) {  // one element takes the value
       c = next_item();
       if (is_marker(c)) {
         end_group();
@@ -194,14 +168,10 @@ class GroupScanner {
     std::string_view value;
     bool ends_group = false;
     if ((c == '\'' || c == '"') && (variable == nullptr || variable->kind == GroupVariable::Kind::text)) {
-      read_quoted(quoted);
-      if (quoted.empty()) quoted.push_back(' ');
+      read_quoted(u_, quoted);
       value = quoted;
     } else {
-      std::size_t end = u_.pos;
-      while (end < u_.line.size() && !is_blank(u_.line[end]) && u_.line[end] != ',' && !is_marker(u_.line[end])) ++end;
-      value = u_.line.substr(u_.pos, end - u_.pos);
-      u_.pos = end;
+      value = take_value_text(u_, value_enders);
       ends_group = !at_line_end() && is_marker(here());
     }
     if (variable != nullptr) assign(*variable, value);
@@ -209,7 +179,7 @@ class GroupScanner {
       end_group();
       return true;
     }
-    while (!at_line_end() && is_blank(here())) ++u_.pos;
+    skip_blanks(u_);
     if (!at_line_end() && here() == ',') ++u_.pos;
     return false;
   }
@@ -230,6 +200,12 @@ class GroupScanner {
 
 }  // namespace
 
-void read_group(int unit, const GroupDescriptor& group) { GroupScanner(unit, group).read(); }
+void read_group(int unit, const GroupDescriptor& group) {
+  try {
+    GroupScanner(unit, group).read();
+  } catch (const EndOfInput&) {
+    fail_in_library(library_message::end_of_file, Statement::read, unit);
+  }
+}
 
 }  // namespace kerbonix

@@ -1,59 +1,25 @@
 #include "textio/list_input.h"
 
-#include <array>
 #include <string>
 
 #include "textio/io_failure.h"
 #include "textio/records.h"
 #include "textio/unit_table.h"
+#include "textio/value_scanner.h"
 #include "textio/value_syntax.h"
 
 namespace kerbonix {
 
 namespace {
 
-struct EndOfInput {};
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// The characters that end a value, looked up rather than compared one by one: the
-// scan over each value is the inner loop of every table read.
-constexpr std::array<bool, 256> value_enders = [] {
-  std::array<bool, 256> enders{};
-  for (unsigned char c : {' ', '\t', ',', '/'}) enders[c] = true;
-  return enders;
-}();
-bool ends_value(char c) { return value_enders[static_cast<unsigned char>(c)]; }
+constexpr ValueEnders value_enders{' ', '\t', ',', '/'};
 
 // Skips blanks and, at a record end, goes on in the next record.
 void skip_to_item(TextUnit& u) {
   for (;;) {
-    while (u.pos < u.line.size() && is_blank(u.line[u.pos])) ++u.pos;
+    skip_blanks(u);
     if (u.pos < u.line.size()) return;
-    if (!next_record(u)) throw EndOfInput{};
-  }
-}
-
-// A quoted string from the opening mark at u.pos; it may run over record ends.
-void read_quoted(TextUnit& u, std::string& out) {
-  const char mark = u.line[u.pos++];
-  out.clear();
-  for (;;) {
-    if (u.pos >= u.line.size()) {
-      if (!next_record(u)) throw EndOfInput{};
-      continue;
-    }
-    char c = u.line[u.pos++];
-    if (c == mark) {
-      if (u.pos < u.line.size() && u.line[u.pos] == mark) {
-        out.push_back(mark);
-        ++u.pos;
-        continue;
-      }
-      if (out.empty()) out.push_back(' ');
-      return;
-    }
-    out.push_back(c);
+    next_record_or_end(u);
   }
 }
 
@@ -80,7 +46,7 @@ bool take_plain_real(TextUnit& u, const ReadTarget& target) {
   const std::string_view rest = u.line.substr(u.pos);
   double value = 0.0;
   const std::size_t length = read_plain_real(rest, value);
-  if (length == 0 || (length < rest.size() && !ends_value(rest[length]))) return false;
+  if (length == 0 || (length < rest.size() && !value_enders.ends(rest[length]))) return false;
   target.real() = value;
   u.pos += length;
   return true;
@@ -109,14 +75,9 @@ void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
       ++target;
     } else {
       // A repeat count r* in front of the value.
-      int repeat = 1;
-      std::size_t digits_end = u.pos;
-      while (digits_end < u.line.size() && u.line[digits_end] >= '0' && u.line[digits_end] <= '9') ++digits_end;
-      if (digits_end > u.pos && digits_end < u.line.size() && u.line[digits_end] == '*') {
-        std::int32_t count = 0;
-        parse_integer_value(u.line.substr(u.pos, digits_end - u.pos), count);
-        repeat = count > 0 ? count : 1;
-        u.pos = digits_end + 1;
+      const std::int32_t count = take_repeat_count(u);
+      const std::int32_t repeat = count > 0 ? count : 1;
+      if (count > 0) {
         skip_to_item(u);
         c = u.line[u.pos];
         if (c == '/') return;
@@ -131,16 +92,13 @@ void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
         read_quoted(u, quoted);
         value = quoted;
       } else {
-        std::size_t end = u.pos;
-        while (end < u.line.size() && !ends_value(u.line[end])) ++end;
-        value = u.line.substr(u.pos, end - u.pos);
-        u.pos = end;
+        value = take_value_text(u, value_enders);
       }
       for (int k = 0; k < repeat && target != targets.end(); ++k) assign(*target++, value, u.number);
     }
     // What ends the value: the line end (blanks may stand before it) sets the flag;
     // blanks may be followed by one separating comma.
-    while (u.pos < u.line.size() && is_blank(u.line[u.pos])) ++u.pos;
+    skip_blanks(u);
     if (u.pos >= u.line.size()) {
       u.ended_at_line_end = true;
     } else if (u.line[u.pos] == ',') {
@@ -152,9 +110,9 @@ void read_values(TextUnit& u, std::initializer_list<ReadTarget> targets) {
 }  // namespace
 
 bool read_list(int number, std::initializer_list<ReadTarget> targets, AtEnd at_end) {
-  TextUnit& u = unit(number);
+  TextUnit& u = unit(number, Statement::read);
   try {
-    if (!next_record(u)) throw EndOfInput{};
+    next_record_or_end(u);
     read_values(u, targets);
   } catch (const EndOfInput&) {
     u.ended_at_line_end = false;
@@ -166,7 +124,7 @@ bool read_list(int number, std::initializer_list<ReadTarget> targets, AtEnd at_e
 }
 
 void read_text_field(int number, std::span<char> field) {
-  TextUnit& u = unit(number);
+  TextUnit& u = unit(number, Statement::read);
   if (!next_record(u)) fail_in_library(library_message::end_of_file, Statement::read, number);
   store_text(field, u.line);
 }

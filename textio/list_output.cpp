@@ -7,7 +7,7 @@
 namespace kerbonix {
 
 void write_list(int number, std::initializer_list<ListItem> items) {
-  TextUnit& u = unit(number);
+  TextUnit& u = unit(number, Statement::write);
   std::string& record = u.record;
   record.assign(1, ' ');
   bool after_number = false;

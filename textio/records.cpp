@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "textio/console.h"
-#include "textio/unit_table.h"
 
 namespace kerbonix {
 
@@ -74,10 +73,10 @@ bool next_record(TextUnit& unit) {
   return true;
 }
 
-void write_console_text(std::string_view text) {
+void write_console_text(TextUnit& console, std::string_view text) {
   int error = 0;
-  write_all(unit(console_unit).output_fd, text.data(), text.size(), error);
-  if (error != 0) fail_in_system(error, Statement::write, console_unit);
+  write_all(console.output_fd, text.data(), text.size(), error);
+  if (error != 0) fail_in_system(error, Statement::write, console.number);
 }
 
 void flush_pending(TextUnit& unit, Statement statement) {
@@ -107,7 +106,7 @@ void emit_record(TextUnit& unit, Statement statement) {
   constexpr std::string_view record_end = "\r\n";
   if (unit.kind == UnitKind::console) {
     unit.record.append(record_end);
-    write_console_text(unit.record);
+    write_console_text(unit, unit.record);
     unit.record.clear();
     return;
   }

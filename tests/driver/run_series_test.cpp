@@ -11,7 +11,8 @@
 #include "tests/e2e/fixtures.h"
 #include "tests/e2e/session.h"
 #include "textio/console.h"
-#include "textio/unit_table.h"
+#include "textio/console_attachment.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 namespace {

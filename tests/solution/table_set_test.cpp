@@ -19,7 +19,7 @@
 #include "tests/support/scratch_directory.h"
 #include "textio/file_position.h"
 #include "textio/io_failure.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 namespace {

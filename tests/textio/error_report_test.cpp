@@ -17,7 +17,7 @@
 #include "textio/list_input.h"
 #include "textio/list_output.h"
 #include "textio/text_field.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 namespace {

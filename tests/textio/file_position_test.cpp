@@ -11,7 +11,7 @@
 #include "text_test_support.h"
 #include "textio/list_input.h"
 #include "textio/text_field.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 namespace {

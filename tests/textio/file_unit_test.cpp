@@ -1,12 +1,14 @@
 // Opening, truncating and closing file units, the failures of the open and of a
 // refused write, and the end of the program with units still open.
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
+#include "textio/stop_program.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "tests/support/file_bytes.h"
@@ -15,6 +17,8 @@
 #include "textio/io_failure.h"
 #include "textio/list_input.h"
 #include "textio/list_output.h"
+#include "textio/file_position.h"
+#include "textio/fixed_output.h"
 #include "textio/text_field.h"
 
 namespace kerbonix {
@@ -71,6 +75,27 @@ TEST_F(FileUnitTest, OpenFailuresCarryTheirReason) {
     testing::expect_failure([&] { open_unit(file_unit, c.name, c.status); },
                             {c.source, std::string(c.message), Statement::open, file_unit});
     EXPECT_FALSE(unit_is_open(file_unit));
+  }
+}
+
+// A statement on a unit that was never opened, or is closed again, fails as that
+// statement, in every build.
+TEST_F(FileUnitTest, StatementsOnAUnitNotOpenAreRefused) {
+  double value = 0.0;
+  const struct {
+    const char* name;
+    std::function<void()> statement;
+    Statement kind;
+  } cases[] = {
+      {"read", [&] { read_list(file_unit, {value}); }, Statement::read},
+      {"write", [] { write_list(file_unit, {"text"}); }, Statement::write},
+      {"fixed", [] { write_fixed(file_unit, {F(5, 1)}, {1.0}); }, Statement::write},
+      {"backspace", [] { backspace_line(file_unit); }, Statement::backspace},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::expect_failure(c.statement,
+                            {FailureSource::library, std::string(library_message::unit_not_open), c.kind, file_unit});
   }
 }
 

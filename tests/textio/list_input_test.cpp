@@ -12,7 +12,7 @@
 #include "text_test_support.h"
 #include "textio/io_failure.h"
 #include "textio/text_field.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 namespace {

@@ -10,7 +10,7 @@
 #include "text_test_support.h"
 #include "textio/console.h"
 #include "textio/fixed_output.h"
-#include "textio/unit_table.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix {
 namespace {

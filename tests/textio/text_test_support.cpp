@@ -8,7 +8,8 @@
 
 #include "tests/support/file_bytes.h"
 #include "textio/console.h"
-#include "textio/unit_table.h"
+#include "textio/console_attachment.h"
+#include "textio/file_statements.h"
 
 namespace kerbonix::testing {
 

@@ -11,10 +11,7 @@ namespace kerbonix {
 
 // A monthly mean and the outcome of its integration. A month that lies wholly in polar
 // night is exactly 0 and does not converge, as its integral of zeros never does.
-struct MonthlyMean {
-  double value = 0.0;
-  bool converged = false;
-  int equal_abscissae = 0;
+struct MonthlyMean : Integral {
   bool polar_night = false;  // the month was proven wholly in polar night
 };
 

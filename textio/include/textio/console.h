@@ -17,7 +17,4 @@ void pause_for_enter();
 // then waits as above.
 void pause_for_enter(std::string_view message);
 
-// Connects the console to other descriptors (tests); the defaults are 0 and 1.
-void attach_console(int input_fd, int output_fd);
-
 }  // namespace kerbonix

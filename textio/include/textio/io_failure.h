@@ -23,6 +23,7 @@ inline constexpr std::string_view bad_file_specification = "Bad file specificati
 inline constexpr std::string_view illegal_numeric_character = "Illegal character in numeric input";
 inline constexpr std::string_view variable_not_in_group = "Variable not present in current namelist";
 inline constexpr std::string_view buffer_allocation_failed = "Buffer allocation failed";
+inline constexpr std::string_view unit_not_open = "Unit not open";
 }  // namespace library_message
 
 // Throws the failure that the text layer detected itself.

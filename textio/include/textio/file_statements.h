@@ -1,18 +1,12 @@
-// The table of open units by number: the console (unit -1) and the file units,
-// with opening, closing and the orderly end of the program.
+// The file statements of the text layer: opening and closing numbered units, and the
+// closing of them all when the program ends.
 #pragma once
 
 #include <string_view>
 
-#include "textio/text_unit.h"
-
 namespace kerbonix {
 
 enum class OpenStatus { none, old };
-
-// The unit of that number; a statement on a unit that is not open is a program fault.
-TextUnit& unit(int number);
-bool unit_is_open(int number);
 
 // Connects a file. "old": the file must exist and is only read. None: an existing
 // file is written from its start and loses its old content with the first record
@@ -25,12 +19,7 @@ void close_unit(int number);
 // Closes every file unit, writing pending output; failures are ignored (the error report uses this).
 void close_all_units_quietly();
 
-// Thrown by stop_program and caught by main, which returns the status.
-struct ProgramStop {
-  int status;
-};
-
-// Closes every file unit and ends the program with status 0.
-[[noreturn]] void stop_program();
+// The console is always open; a file unit from its opening to its closing.
+bool unit_is_open(int number);
 
 }  // namespace kerbonix

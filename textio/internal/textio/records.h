@@ -24,7 +24,7 @@ void emit_record(TextUnit& unit, Statement statement);
 // last complete record and is reported for `statement`.
 void flush_pending(TextUnit& unit, Statement statement);
 
-// Writes bytes to the console as they are, without a record end.
-void write_console_text(std::string_view text);
+// Writes bytes to the console unit as they are, without a record end.
+void write_console_text(TextUnit& console, std::string_view text);
 
 }  // namespace kerbonix
