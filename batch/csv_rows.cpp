@@ -16,8 +16,7 @@ char* write_shortest(char* out, double value) {
 }
 
 CsvRows::CsvRows(const Grid& grid, Quantity quantity) : axes_(3), field_count_(describe(quantity).fields.size()) {
-  const Axis* dimensions[3] = {grid.has_time ? &grid.time : nullptr, nullptr, nullptr};
-  for (std::size_t i = 0; i < grid.places.size(); ++i) dimensions[i + 1] = &grid.places[i];
+  const std::array<const Axis*, 3> dimensions = grid.dimension_axes();
   for (int d = 0; d < 3; ++d) {
     if (!dimensions[d]) continue;
     const AxisDescription& axis = describe(dimensions[d]->kind);

@@ -15,11 +15,10 @@ std::uint64_t Grid::point_count() const {
   return static_cast<std::uint64_t>(e[0]) * e[1] * e[2];
 }
 
-std::vector<const Axis*> Grid::axes() const {
-  std::vector<const Axis*> present;
-  if (has_time) present.push_back(&time);
-  for (const Axis& axis : places) present.push_back(&axis);
-  return present;
+std::array<const Axis*, 3> Grid::dimension_axes() const {
+  std::array<const Axis*, 3> axes{has_time ? &time : nullptr, nullptr, nullptr};
+  for (std::size_t i = 0; i < places.size(); ++i) axes[i + 1] = &places[i];
+  return axes;
 }
 
 ChunkPlan::ChunkPlan(std::array<std::size_t, 3> extents, std::size_t target_points) : extents_(extents) {

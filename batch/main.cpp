@@ -21,11 +21,13 @@ namespace {
 
 using namespace kerbonix::batch;
 
-// Points per chunk: some milliseconds of work each, whatever the quantity.
+// Points per chunk: a few milliseconds of work at most, and many more chunks than
+// cores. Monthly values vary most in cost: a month of polar night that the core does
+// not recognise integrates to the last stage.
 std::size_t chunk_target(Quantity quantity) {
   switch (quantity) {
     case Quantity::monthly:
-      return 256;
+      return 64;
     case Quantity::daily_true:
     case Quantity::daily_mean:
       return 16384;

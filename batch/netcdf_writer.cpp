@@ -34,13 +34,12 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
   check(status);
 
   // Dimensions and coordinate variables, dates first.
-  const Axis* dimensions[3] = {grid.has_time ? &grid.time : nullptr, nullptr, nullptr};
-  for (std::size_t i = 0; i < grid.places.size(); ++i) dimensions[i + 1] = &grid.places[i];
+  const std::array<const Axis*, 3> dimensions = grid.dimension_axes();
   std::vector<int> dimension_ids;
   std::vector<std::size_t> storage_chunk;
-  std::vector<int> coordinates;
+  std::vector<std::pair<int, const Axis*>> coordinates;
   for (int d = 0; d < 3; ++d) {
-    present_.push_back(dimensions[d] != nullptr);
+    present_[d] = dimensions[d] != nullptr;
     if (!dimensions[d]) continue;
     const AxisDescription& axis = describe(dimensions[d]->kind);
     const std::string axis_name(axis.name);
@@ -54,7 +53,7 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
     check(status);
     dimension_ids.push_back(dimension);
     storage_chunk.push_back(chunk_box[d]);
-    coordinates.push_back(variable);
+    coordinates.emplace_back(variable, dimensions[d]);
   }
 
   const double fill = std::numeric_limits<double>::quiet_NaN();
@@ -72,13 +71,12 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
   }
   check(nc_enddef(file_));
 
-  for (std::size_t i = 0; i < coordinates.size(); ++i) {
-    const Axis& axis = *grid.axes()[i];
-    if (describe(axis.kind).whole_numbers) {
-      std::vector<int> months(axis.values.begin(), axis.values.end());
-      check(nc_put_var_int(file_, coordinates[i], months.data()));
+  for (const auto& [variable, axis] : coordinates) {
+    if (describe(axis->kind).whole_numbers) {
+      const std::vector<int> months(axis->values.begin(), axis->values.end());
+      check(nc_put_var_int(file_, variable, months.data()));
     } else {
-      check(nc_put_var_double(file_, coordinates[i], axis.values.data()));
+      check(nc_put_var_double(file_, variable, axis->values.data()));
     }
   }
 }

@@ -27,8 +27,8 @@ struct Grid {
   // The three extents, dates first; an absent axis counts 1.
   std::array<std::size_t, 3> extents() const;
   std::uint64_t point_count() const;
-  // The axes that are present, dates first.
-  std::vector<const Axis*> axes() const;
+  // The axis of each of the three dimensions, dates first; null for an absent one.
+  std::array<const Axis*, 3> dimension_axes() const;
 };
 
 // A box of the grid: the points start[d] <= i < start[d] + count[d] in each dimension.

@@ -4,6 +4,7 @@
 // written as one hyperslab, so memory stays bounded whatever the size of the grid.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ class NetcdfWriter : public ResultWriter {
 
   std::string name_;
   int file_ = -1;
-  std::vector<bool> present_;   // which of the three dimensions the file has
+  std::array<bool, 3> present_{};  // which of the three dimensions the file has
   std::vector<int> variables_;  // the result variables, in field order
 };
 

@@ -44,7 +44,6 @@ class OrbitSource {
 
   // How the orbits were obtained, for the output's metadata.
   const std::string& description() const { return description_; }
-  bool has_dates() const { return !std::holds_alternative<FixedOrbit>(source_); }
 
  private:
   Source source_;
