@@ -32,8 +32,8 @@ std::vector<double> read_date_file(const std::filesystem::path& path) {
     const std::string_view date = trimmed(line);
     if (date.empty() || date.front() == '#') continue;
     if (!parse_exact_decimal(date)) {
-      fail_data(path.string() + ", line " + std::to_string(number) + ": \"" + std::string(date) +
-                "\" is not a date in thousands of years");
+      fail_data(path.string() + ", line " + std::to_string(number) + ": " + in_quotes(date) +
+                " is not a date in thousands of years");
     }
     if (dates.size() == max_axis_values) fail_data(path.string() + ": more than 100000000 dates");
     dates.push_back(nearest_double(date));

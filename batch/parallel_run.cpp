@@ -1,7 +1,10 @@
 // Chunk c is computed into slot c % slots; a worker takes it only once chunk c - slots
-// has been written, so the writer never waits on a slot that is still in use.
+// has been written, so the writer never waits on a slot that is still in use. The
+// slots are the window of chunks computed ahead of the writer: wide enough for the
+// workers to pass a costly chunk, within a memory budget.
 #include "batch/parallel_run.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -12,13 +15,28 @@ namespace kerbonix::batch {
 
 namespace {
 
+constexpr std::size_t window_bytes = std::size_t{32} << 20;
+
+std::size_t max_points(const ChunkPlan& plan) {
+  std::size_t points = 1;
+  for (std::size_t extent : plan.full_box()) points *= extent;
+  return points;
+}
+
+// Between two and eight chunks per worker, as many as the budget holds.
+std::size_t window_slots(const ChunkPlan& plan, const PointValues& values, const ResultWriter& writer,
+                         unsigned threads) {
+  ChunkResult probe;
+  writer.reserve(probe, max_points(plan), values.field_count());
+  const std::size_t slot_bytes = std::max<std::size_t>(probe.values.size() * sizeof(double) + probe.text.size(), 1);
+  return std::clamp<std::size_t>(window_bytes / slot_bytes, 2 * std::size_t{threads}, 8 * std::size_t{threads});
+}
+
 class ChunkPipeline {
  public:
   ChunkPipeline(const ChunkPlan& plan, const PointValues& values, ResultWriter& writer, std::size_t slots)
       : plan_(plan), values_(values), writer_(writer), results_(slots), computed_(slots, 0) {
-    std::size_t max_points = 1;
-    for (std::size_t extent : plan.full_box()) max_points *= extent;
-    for (ChunkResult& result : results_) writer.reserve(result, max_points, values.field_count());
+    for (ChunkResult& result : results_) writer.reserve(result, max_points(plan), values.field_count());
   }
 
   void compute(std::size_t index, ChunkResult& result) const {
@@ -130,8 +148,7 @@ class ChunkPipeline {
 std::uint64_t run_chunks(const ChunkPlan& plan, const PointValues& values, ResultWriter& writer, unsigned threads,
                          Progress& progress) {
   if (threads <= 1) return ChunkPipeline(plan, values, writer, 1).run_here(progress);
-  // Two chunks per worker: one being computed, one waiting for the writer.
-  return ChunkPipeline(plan, values, writer, 2 * static_cast<std::size_t>(threads)).run_on(threads, progress);
+  return ChunkPipeline(plan, values, writer, window_slots(plan, values, writer, threads)).run_on(threads, progress);
 }
 
 }  // namespace kerbonix::batch

@@ -2,8 +2,6 @@
 // where the dates and the solar constant come from, and what the output may be.
 #include "batch/run_setup.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -22,15 +20,13 @@ namespace {
 constexpr double default_solar_constant = 1365.0;  // W/m2, as in the bundled parameter file
 constexpr double series_validity_kyr = 1000.0;
 
-std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::vector<double> parsed_list(const std::string& option, const std::string& text, bool whole_numbers) {
   ValueList parsed = whole_numbers ? parse_whole_number_list(text) : parse_value_list(text);
   if (auto* fault = std::get_if<ListFault>(&parsed)) fail_usage(option + ": " + fault->message);
   return std::get<std::vector<double>>(std::move(parsed));
 }
 
-double parsed_number(const std::string& option, const std::string& text) {
+double parsed_number(const std::string& option, std::string_view text) {
   if (!parse_exact_decimal(text)) fail_usage(option + ": " + in_quotes(text) + " is not a decimal number");
   return nearest_double(text);
 }
@@ -93,12 +89,7 @@ Source source_of(const CommandLine& line, Quantity quantity) {
 }
 
 Orbit given_orbit(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (std::size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1) {
-    parts.push_back(text.substr(from, comma - from));
-  }
-  parts.push_back(text.substr(from));
+  const std::vector<std::string_view> parts = split_at(text, ',');
   if (parts.size() != 3) fail_usage("--orbit: " + in_quotes(text) + " is not E,OBLIQUITY,VARPI");
   const double e = parsed_number("--orbit", parts[0]);
   if (!(e >= 0.0 && e < 1.0)) fail_usage("--orbit: the eccentricity " + in_quotes(parts[0]) + " is not in [0, 1)");
@@ -162,6 +153,45 @@ void check_output(const CommandLine& line, RunSetup& run) {
   run.output = target;
 }
 
+void use_series(const CommandLine& line, RunSetup& run) {
+  const std::filesystem::path directory = coefficient_directory(line);
+  for (const char* name : {"obliquity.csv", "eccentricity.csv", "precession.csv", "constants.csv"}) {
+    run.inputs.push_back({directory / name, "a coefficient file"});
+  }
+  run.orbits.emplace(SeriesOrbits{load_coefficients(directory)}, "berger1978 series");
+  const std::vector<double>& dates = run.grid.time.values;
+  if (std::any_of(dates.begin(), dates.end(), [](double d) { return std::fabs(d) > series_validity_kyr; })) {
+    run.warnings.push_back(
+        "warning: dates beyond 1000 kyr from 1950 lie outside the span of the berger1978 series (about a million "
+        "years either way)");
+  }
+}
+
+// Only the halves that the dates need are read, as the menu programs open only those.
+void use_tables(const CommandLine& line, const ParameterFile& parameters, RunSetup& run) {
+  const std::vector<double>& dates = run.grid.time.values;
+  const bool negative = std::any_of(dates.begin(), dates.end(), [](double d) { return d <= 0.0; });
+  const bool positive = std::any_of(dates.begin(), dates.end(), [](double d) { return d > 0.0; });
+  const TableNames names = table_paths(parameters);
+  if (negative)
+    run.inputs.insert(run.inputs.end(), {{names.negative_elements, "a table"}, {names.negative_precession, "a table"}});
+  if (positive)
+    run.inputs.insert(run.inputs.end(), {{names.positive_elements, "a table"}, {names.positive_precession, "a table"}});
+  std::string description = "tables of " + parameters.path.string();
+  if (line.interpolate) description += ", interpolated linearly between their lines";
+  run.orbits.emplace(TableOrbits{load_parameter_tables(parameters, negative, positive), line.interpolate}, description);
+}
+
+void refuse_input_as_output(const RunSetup& run) {
+  if (!run.output) return;
+  for (const InputFile& input : run.inputs) {
+    std::error_code error;
+    if (std::filesystem::equivalent(*run.output, input.path, error)) {
+      fail_usage("-o " + run.output->string() + ": is " + input.role + " of this run; name another file");
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> default_coefficient_directories() {
@@ -183,67 +213,38 @@ RunSetup set_up_run(const CommandLine& line) {
   run.threads = line.threads.value_or(std::max(1u, std::thread::hardware_concurrency()));
   std::optional<double> so;
   if (line.solar_constant) so = parsed_number("--solar-constant", *line.solar_constant);
+  std::optional<Orbit> given;
+  if (line.orbit) given = given_orbit(*line.orbit);
+  const bool date_file = line.dates && line.dates->starts_with('@');
+  if (line.dates && !date_file) run.grid.time.values = parsed_list("--dates", *line.dates, false);
 
-  // Dates typed are checked before any file is read; a date file is data.
-  if (line.dates && !line.dates->starts_with('@')) run.grid.time.values = parsed_list("--dates", *line.dates, false);
-  if (line.dates && line.dates->starts_with('@')) {
+  // The command line is good: now the files.
+  if (date_file) {
     const std::filesystem::path path = line.dates->substr(1);
     run.grid.time.values = read_date_file(path);
     run.inputs.push_back({path, "the dates"});
   }
-
   std::optional<ParameterFile> parameters;
-  const bool needs_parameters = source == Source::tables || (source == Source::series && !line.dates);
-  if (needs_parameters || line.par) {
+  if (source == Source::tables || (source == Source::series && !line.dates) || line.par) {
     parameters = read_parameters(line.par);
     run.inputs.push_back({parameters->path, "the parameter file"});
     if (!line.dates && source != Source::fixed) run.grid.time.values = grid_dates(*parameters);
   }
   run.so = so ? *so : parameters ? parameters->values.so : default_solar_constant;
 
-  const std::vector<double>& dates = run.grid.time.values;
   switch (source) {
     case Source::fixed:
       run.grid.has_time = false;
-      run.orbits.emplace(FixedOrbit{given_orbit(*line.orbit)}, "the orbit given: " + *line.orbit);
+      run.orbits.emplace(FixedOrbit{*given}, "the orbit given: " + *line.orbit);
       break;
-    case Source::series: {
-      const std::filesystem::path directory = coefficient_directory(line);
-      for (const char* name : {"obliquity.csv", "eccentricity.csv", "precession.csv", "constants.csv"}) {
-        run.inputs.push_back({directory / name, "a coefficient file"});
-      }
-      run.orbits.emplace(SeriesOrbits{load_coefficients(directory)}, "berger1978 series");
-      if (std::any_of(dates.begin(), dates.end(), [](double d) { return std::fabs(d) > series_validity_kyr; })) {
-        run.warnings.push_back(
-            "warning: dates beyond 1000 kyr from 1950 lie outside the span of the berger1978 "
-            "series (about a million years either way)");
-      }
+    case Source::series:
+      use_series(line, run);
       break;
-    }
-    case Source::tables: {
-      const bool negative = std::any_of(dates.begin(), dates.end(), [](double d) { return d <= 0.0; });
-      const bool positive = std::any_of(dates.begin(), dates.end(), [](double d) { return d > 0.0; });
-      const TableNames names = table_paths(*parameters);
-      if (negative) run.inputs.push_back({names.negative_elements, "a table"});
-      if (negative) run.inputs.push_back({names.negative_precession, "a table"});
-      if (positive) run.inputs.push_back({names.positive_elements, "a table"});
-      if (positive) run.inputs.push_back({names.positive_precession, "a table"});
-      std::string description = "tables of " + parameters->path.string();
-      if (line.interpolate) description += ", interpolated linearly between their lines";
-      run.orbits.emplace(TableOrbits{load_parameter_tables(*parameters, negative, positive), line.interpolate},
-                         description);
+    case Source::tables:
+      use_tables(line, *parameters, run);
       break;
-    }
   }
-
-  if (run.output) {
-    for (const InputFile& input : run.inputs) {
-      std::error_code error;
-      if (std::filesystem::equivalent(*run.output, input.path, error)) {
-        fail_usage("-o " + run.output->string() + ": is " + input.role + " of this run; name another file");
-      }
-    }
-  }
+  refuse_input_as_output(run);
   return run;
 }
 

@@ -3,23 +3,12 @@
 
 #include <cmath>
 
+#include "batch/batch_error.h"
 #include "batch/exact_decimal.h"
 
 namespace kerbonix::batch {
 
 namespace {
-
-std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  while (true) {
-    const std::size_t at = text.find(separator);
-    parts.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    text.remove_prefix(at + 1);
-  }
-}
 
 std::string range_fault_text(RangeFault fault) {
   switch (fault) {
@@ -52,7 +41,7 @@ ValueList parse_range(std::string_view item, const std::vector<std::string_view>
 }
 
 ValueList parse_item(std::string_view item) {
-  const auto parts = split(item, ':');
+  const auto parts = split_at(item, ':');
   if (parts.size() > 1) return parse_range(item, parts);
   if (!parse_exact_decimal(item)) return ListFault{in_quotes(item) + " is not a decimal number"};
   return std::vector<double>{nearest_double(item)};
@@ -67,7 +56,7 @@ bool all_whole_numbers(const std::vector<double>& values) {
 
 ValueList parse_list(std::string_view text, bool whole_numbers) {
   std::vector<double> values;
-  for (std::string_view item : split(text, ',')) {
+  for (std::string_view item : split_at(text, ',')) {
     ValueList parsed = parse_item(item);
     if (auto* fault = std::get_if<ListFault>(&parsed)) return std::move(*fault);
     const auto& items = std::get<std::vector<double>>(parsed);
@@ -82,6 +71,16 @@ ValueList parse_list(std::string_view text, bool whole_numbers) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> split_at(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    const std::size_t at = text.find(separator);
+    parts.push_back(text.substr(0, at));
+    if (at == std::string_view::npos) return parts;
+    text.remove_prefix(at + 1);
+  }
+}
 
 ValueList parse_value_list(std::string_view text) { return parse_list(text, false); }
 

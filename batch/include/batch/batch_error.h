@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kerbonix::batch {
 
@@ -13,6 +14,9 @@ struct BatchError {
   int status;
   std::string message;  // without the program's name
 };
+
+// Text as the messages quote it.
+inline std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 [[noreturn]] inline void fail_usage(std::string message) { throw BatchError{usage_status, std::move(message)}; }
 [[noreturn]] inline void fail_data(std::string message) { throw BatchError{data_status, std::move(message)}; }

@@ -39,7 +39,7 @@ class NetcdfWriter : public ResultWriter {
   std::string name_;
   int file_ = -1;
   std::array<bool, 3> present_{};  // which of the three dimensions the file has
-  std::vector<int> variables_;  // the result variables, in field order
+  std::vector<int> variables_;     // the result variables, in field order
 };
 
 }  // namespace kerbonix::batch

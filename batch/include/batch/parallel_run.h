@@ -1,6 +1,7 @@
 // The run: the chunks of the plan computed by worker threads and written by one writer
-// in the plan's order, so the bytes never depend on the number of threads. Each worker
-// owns no more than a few chunk buffers at a time, reused from chunk to chunk.
+// in the plan's order, so the bytes never depend on the number of threads. The chunks
+// computed ahead of the writer fill a bounded window of buffers (two to eight per
+// worker, within about 32 MiB), reused from chunk to chunk.
 #pragma once
 
 #include <cstdint>

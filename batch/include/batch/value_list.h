@@ -19,6 +19,9 @@ struct ListFault {
 
 using ValueList = std::variant<std::vector<double>, ListFault>;
 
+// The parts of text between the separators: "a,,b" gives "a", "" and "b".
+std::vector<std::string_view> split_at(std::string_view text, char separator);
+
 // Any decimal values.
 ValueList parse_value_list(std::string_view text);
 
