@@ -1,7 +1,7 @@
-// The run: the chunks of the plan computed by worker threads and written by one writer
-// in the plan's order, so the bytes never depend on the number of threads. The chunks
-// computed ahead of the writer fill a bounded window of buffers (two to eight per
-// worker, within about 32 MiB), reused from chunk to chunk.
+// The run: the chunks of the plan computed on a number of threads and written one at a
+// time in the plan's order, so the bytes never depend on the number of threads. The
+// chunks computed ahead of the writing fill a bounded window of buffers (two to eight
+// per thread, within about 32 MiB), reused from chunk to chunk.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,8 @@
 
 namespace kerbonix::batch {
 
-// Returns how many monthly integrations did not converge. With one thread everything
-// runs in the caller's thread. Rethrows the first failure of the writer or a worker.
+// Returns how many monthly integrations did not converge. The caller's thread is one of
+// the threads; with one, everything runs in it. Rethrows the first failure of a step.
 std::uint64_t run_chunks(const ChunkPlan& plan, const PointValues& values, ResultWriter& writer, unsigned threads,
                          Progress& progress);
 
