@@ -47,7 +47,9 @@ int run(const RunSetup& setup) {
   for (const std::string& warning : setup.warnings) std::cerr << "Kerbonix-batch: " << warning << '\n';
   const ChunkPlan plan(setup.grid.extents(), chunk_target(setup.quantity));
   const PointValues values(setup.quantity, setup.grid, *setup.orbits, setup.so);
-  Progress progress(setup.grid.point_count(), isatty(STDERR_FILENO) == 1);
+  // Not over rows that go to the same terminal.
+  const bool terminal = isatty(STDERR_FILENO) == 1 && (setup.output || isatty(STDOUT_FILENO) != 1);
+  Progress progress(setup.grid.point_count(), terminal);
 
   std::optional<OutputFile> file;
   if (setup.output) file.emplace(*setup.output);
