@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "astro/angle_constants.h"
+#include "astro/daylight.h"
 #include "astro/orbital_longitudes.h"
 
 namespace kerbonix {
@@ -34,19 +35,21 @@ double daily_insolation(double lambda, const SunOrbit& sun, double latitude, dou
 double daily_insolation(double lambda, const SunOrbit& sun, double latitude, const DailyFixedTerms& fixed,
                         double so) {
   const double rho = distance_ratio_of(fixed.one_minus_e2, lambda, sun);
-  const double declination = std::asin(fixed.sin_obliquity * std::sin(lambda));
-  const double margin = half_pi - std::fabs(declination);
-  if (-margin < latitude && latitude < margin) {
-    const double sunset_hour_angle = std::acos(-(fixed.tan_latitude * std::tan(declination)));
-    return (sunset_hour_angle * fixed.sin_latitude * std::sin(declination) +
-            fixed.cos_latitude * std::cos(declination) * std::sin(sunset_hour_angle)) *
-           so / (rho * rho * pi);
+  const double declination = solar_declination(lambda, fixed.sin_obliquity);
+  switch (daylight_at(declination, latitude)) {
+    case Daylight::rise_and_set: {
+      const double sunset_hour_angle = std::acos(-(fixed.tan_latitude * std::tan(declination)));
+      return (sunset_hour_angle * fixed.sin_latitude * std::sin(declination) +
+              fixed.cos_latitude * std::cos(declination) * std::sin(sunset_hour_angle)) *
+             so / (rho * rho * pi);
+    }
+    case Daylight::polar_day:
+      return fixed.sin_latitude * so * std::sin(declination) / (rho * rho);
+    case Daylight::polar_night:
+      return 0.0;
+    case Daylight::undefined:
+      break;
   }
-  const bool polar_day = latitude >= half_pi - declination || latitude <= -(declination + half_pi);
-  if (polar_day) return fixed.sin_latitude * so * std::sin(declination) / (rho * rho);
-  const bool polar_night = latitude <= -(half_pi - declination) || latitude >= declination + half_pi;
-  if (polar_night) return 0.0;
-  // Only a NaN latitude or declination fails every test above.
   return std::numeric_limits<double>::quiet_NaN();
 }
 

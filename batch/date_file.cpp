@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "batch/batch_error.h"
-#include "batch/exact_decimal.h"
 #include "batch/value_list.h"
+#include "solution/decimal_text.h"
 
 namespace kerbonix::batch {
 
@@ -31,12 +31,13 @@ std::vector<double> read_date_file(const std::filesystem::path& path) {
   for (std::size_t number = 1; std::getline(file, line); ++number) {
     const std::string_view date = trimmed(line);
     if (date.empty() || date.front() == '#') continue;
-    if (!parse_exact_decimal(date)) {
+    const std::optional<double> value = read_decimal(date);
+    if (!value) {
       fail_data(path.string() + ", line " + std::to_string(number) + ": " + in_quotes(date) +
                 " is not a date in thousands of years");
     }
     if (dates.size() == max_axis_values) fail_data(path.string() + ": more than 100000000 dates");
-    dates.push_back(nearest_double(date));
+    dates.push_back(*value);
   }
   if (file.bad()) fail_data(path.string() + ": cannot be read");
   if (dates.empty()) fail_data(path.string() + ": holds no date");

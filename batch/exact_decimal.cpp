@@ -53,7 +53,7 @@ std::optional<ExactDecimal> parse_exact_decimal(std::string_view text) {
     digits = digits * 10 + (c - '0');
   }
   if (digit_count == 0) return std::nullopt;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
     ++i;
     bool negative_exponent = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative_exponent = text[i++] == '-';
@@ -67,13 +67,6 @@ std::optional<ExactDecimal> parse_exact_decimal(std::string_view text) {
   }
   if (i != text.size()) return std::nullopt;
   return ExactDecimal{negative ? -digits : digits, scale};
-}
-
-double nearest_double(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
 }
 
 double nearest_double(const ExactDecimal& value) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/degrees.h"
+#include "solution/decimal_text.h"
 #include "solution/orbital_series.h"
 
 namespace kerbonix::batch {
@@ -14,9 +15,9 @@ struct OrbitAt {
   std::optional<Orbit> operator()(const TableOrbits& source) const {
     return source.tables.orbit_at(date_kyr, source.interpolate);
   }
-  // Years as the table generator forms them from a date in thousands of years.
+  // The years of the date's decimal, exactly as the table generator forms them.
   std::optional<Orbit> operator()(const SeriesOrbits& source) const {
-    return orbit_of(evaluate_orbit(source.coefficients, 1000.0 * date_kyr));
+    return orbit_of(evaluate_orbit(source.coefficients, scaled_decimal(date_kyr, 3)));
   }
   std::optional<Orbit> operator()(const FixedOrbit& source) const { return source.orbit; }
 };

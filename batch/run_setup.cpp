@@ -8,9 +8,9 @@
 
 #include "batch/batch_error.h"
 #include "batch/date_file.h"
-#include "batch/exact_decimal.h"
 #include "batch/solution_files.h"
 #include "batch/value_list.h"
+#include "solution/decimal_text.h"
 #include "solution/time_grid.h"
 
 namespace kerbonix::batch {
@@ -27,8 +27,9 @@ std::vector<double> parsed_list(const std::string& option, const std::string& te
 }
 
 double parsed_number(const std::string& option, std::string_view text) {
-  if (!parse_exact_decimal(text)) fail_usage(option + ": " + in_quotes(text) + " is not a decimal number");
-  return nearest_double(text);
+  const std::optional<double> value = read_decimal(text);
+  if (!value) fail_usage(option + ": " + in_quotes(text) + " is not a decimal number");
+  return *value;
 }
 
 const std::optional<std::string>& place_option(const CommandLine& line, AxisKind kind) {

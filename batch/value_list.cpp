@@ -5,6 +5,7 @@
 
 #include "batch/batch_error.h"
 #include "batch/exact_decimal.h"
+#include "solution/decimal_text.h"
 
 namespace kerbonix::batch {
 
@@ -43,8 +44,9 @@ ValueList parse_range(std::string_view item, const std::vector<std::string_view>
 ValueList parse_item(std::string_view item) {
   const auto parts = split_at(item, ':');
   if (parts.size() > 1) return parse_range(item, parts);
-  if (!parse_exact_decimal(item)) return ListFault{in_quotes(item) + " is not a decimal number"};
-  return std::vector<double>{nearest_double(item)};
+  const std::optional<double> value = read_decimal(item);
+  if (!value) return ListFault{in_quotes(item) + " is not a decimal number"};
+  return std::vector<double>{*value};
 }
 
 bool all_whole_numbers(const std::vector<double>& values) {

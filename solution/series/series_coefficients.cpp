@@ -2,13 +2,13 @@
 // header line naming the columns, then one row per term or constant.
 #include "solution/series_coefficients.h"
 
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "solution/decimal_text.h"
 
 namespace kerbonix {
 namespace {
@@ -57,12 +57,9 @@ std::vector<std::string_view> split_fields(std::string_view line) {
 }
 
 double parse_number(const CsvFile& file, std::string_view text) {
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-    file.fail_at_line("\"" + std::string(text) + "\" is not a number");
-  }
-  return value;
+  const auto value = read_decimal(text);
+  if (!value) file.fail_at_line("\"" + std::string(text) + "\" is not a number");
+  return *value;
 }
 
 void expect_header(CsvFile& file, std::string_view expected) {

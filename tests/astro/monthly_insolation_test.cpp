@@ -65,6 +65,7 @@ TEST(MonthlyMeanInsolation, PolarNightMonthsGiveZeroUnconverged) {
     const MonthlyMean mean = month_at(month, 80);
     EXPECT_EQ(mean.value, 0.0);
     EXPECT_FALSE(mean.converged);
+    EXPECT_TRUE(mean.polar_night);
   }
 }
 

@@ -28,7 +28,7 @@ TEST(ExactDecimal, AcceptsPlainAndExponentFormsOnly) {
       {"-", false, 0, 0},      {".", false, 0, 0},       {"1e", false, 0, 0},
       {"1.2.3", false, 0, 0},  {" 1", false, 0, 0},      {"1 ", false, 0, 0},
       {"nan", false, 0, 0},    {"inf", false, 0, 0},     {"0x10", false, 0, 0},
-      {"1,5", false, 0, 0},    {"1d3", false, 0, 0},     {"1234567890123456789", false, 0, 0},
+      {"1,5", false, 0, 0},    {"1d3", true, 1, -3},     {"1234567890123456789", false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -40,12 +40,12 @@ TEST(ExactDecimal, AcceptsPlainAndExponentFormsOnly) {
   }
 }
 
-TEST(ExactDecimal, SingleValuesAreTheNearestDoubles) {
-  EXPECT_EQ(nearest_double("0.1"), 0.1);
-  EXPECT_EQ(nearest_double("+65"), 65.0);
-  EXPECT_EQ(nearest_double("-11.6"), -11.6);
-  EXPECT_TRUE(std::signbit(nearest_double("-0")));
+TEST(ExactDecimal, TheNearestDoubleOfTheDecimal) {
+  EXPECT_EQ(nearest_double(*parse_exact_decimal("0.1")), 0.1);
+  EXPECT_EQ(nearest_double(*parse_exact_decimal("+65")), 65.0);
+  EXPECT_EQ(nearest_double(*parse_exact_decimal("-11.6")), -11.6);
   EXPECT_EQ(nearest_double(*parse_exact_decimal("2.5E-2")), 0.025);
+  EXPECT_EQ(nearest_double(*parse_exact_decimal("-1.16D1")), -11.6);
 }
 
 TEST(DecimalRange, TenthsAreTheTypedDecimalsNotSumsOfSteps) {

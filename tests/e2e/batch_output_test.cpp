@@ -174,6 +174,12 @@ TEST_F(BatchOutput, MonthlyIntegrationsThatDoNotConvergeAreCounted) {
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.error_output, "Kerbonix-batch: 4 monthly values did not converge\n");
   EXPECT_EQ(last_column(outcome.output), (std::vector<double>{0, 0, 0, 0}));
+  // Months wholly in polar night are 0 and not counted.
+  const BatchOutcome polar_night =
+      run_batch(dir_.path(), {"monthly", "--latitude", "85", "--month", "12", "--dates", "0,-1"});
+  EXPECT_EQ(polar_night.status, 0);
+  EXPECT_EQ(polar_night.error_output, "");
+  EXPECT_EQ(last_column(polar_night.output), (std::vector<double>{0, 0}));
 }
 
 TEST(BatchSolutions, TheSeriesNeedNoParameterFileAndWarnBeyondTheirSpan) {

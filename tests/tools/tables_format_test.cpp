@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "tests/support/file_bytes.h"
@@ -42,8 +43,9 @@ void expect_plain_lines(const std::string& text) {
   }
 }
 
+// The dates are the multiples of a step of whole years, each the double nearest to its decimal value.
 void expect_layout(const std::filesystem::path& directory, const TableLayout& layout, std::size_t line_count,
-                   double step_kyr) {
+                   long step_years) {
   SCOPED_TRACE(layout.name);
   const auto path = directory / layout.name;
   expect_plain_lines(kerbonix::testing::read_file(path));
@@ -51,13 +53,14 @@ void expect_layout(const std::filesystem::path& directory, const TableLayout& la
   ASSERT_EQ(rows.size(), line_count);
   for (std::size_t k = 0; k < rows.size(); ++k) {
     ASSERT_EQ(rows[k].size(), layout.numbers_per_line) << "line " << k + 1;
-    EXPECT_EQ(rows[k][0], layout.date_sign * static_cast<double>(k) * step_kyr) << "line " << k + 1;
+    EXPECT_EQ(rows[k][0], layout.date_sign * static_cast<double>(static_cast<long>(k) * step_years) / 1000.0)
+        << "line " << k + 1;
   }
   EXPECT_FALSE(std::signbit(rows[0][0])) << "date 0 is written without a sign";
 }
 
 TEST(TablesFormat, DefaultTablesRunAMillionYearsEitherWayInStepsOfOneThousand) {
-  for (const TableLayout& layout : table_layouts) expect_layout(testing::default_tables_directory(), layout, 1001, 1.0);
+  for (const TableLayout& layout : table_layouts) expect_layout(testing::default_tables_directory(), layout, 1001, 1000);
 }
 
 TEST(TablesFormat, ElementLinesCarryTheEccentricityAndReducedPerihelion) {
@@ -94,14 +97,14 @@ struct GridCase {
   std::string span;
   std::string step;
   std::size_t line_count;
-  double step_kyr;
+  long step_years;
 };
 
 const GridCase grid_cases[] = {
-    {"HalfSteps", "3", "0.5", 7, 0.5},
-    {"PresentOnly", "0", "1", 1, 1.0},
-    {"InexactStep", "0.3", "0.1", 4, 0.1},
-    {"SpanNotAMultipleOfStep", "10", "3", 4, 3.0},
+    {"HalfSteps", "3", "0.5", 7, 500},
+    {"PresentOnly", "0", "1", 1, 1000},
+    {"InexactStep", "0.3", "0.1", 4, 100},
+    {"SpanNotAMultipleOfStep", "10", "3", 4, 3000},
 };
 
 class TablesGrid : public ::testing::TestWithParam<GridCase> {};
@@ -112,10 +115,55 @@ TEST_P(TablesGrid, WritesEveryDateOfTheSpan) {
   const auto run = testing::run_generator({"--coefficients", testing::bundled_coefficients_directory().string(),
                                            "--out", output.path().string(), "--span", grid.span, "--step", grid.step});
   ASSERT_EQ(run.status, 0) << run.error_output;
-  for (const TableLayout& layout : table_layouts) expect_layout(output.path(), layout, grid.line_count, grid.step_kyr);
+  for (const TableLayout& layout : table_layouts) expect_layout(output.path(), layout, grid.line_count, grid.step_years);
 }
 
 INSTANTIATE_TEST_SUITE_P(SpansAndSteps, TablesGrid, ::testing::ValuesIn(grid_cases), testing::NamedCase{});
+
+// A whole number of years written in thousands of years, from its digits: 11600 as "11.6".
+std::string decimal_kyr(long years) {
+  std::string text = std::to_string(years / 1000);
+  if (const long fraction = years % 1000; fraction != 0) {
+    std::string digits = std::to_string(1000 + fraction).substr(1);
+    text += "." + digits.substr(0, digits.find_last_not_of('0') + 1);
+  }
+  return text;
+}
+
+struct StepCase {
+  const char* name;
+  std::string step;
+  long step_years;
+};
+
+const StepCase step_cases[] = {
+    {"Tenth", "0.1", 100}, {"Quarter", "0.25", 250}, {"Half", "0.5", 500}, {"Two", "2", 2000}};
+
+class TablesStepDates : public ::testing::TestWithParam<StepCase> {};
+
+// Steps without an exact binary form used to give dates such as -11.600000000000001,
+// which a run at the same step never meets.
+TEST_P(TablesStepDates, AreTheShortestDecimalsOfTheirMultipleOfTheStep) {
+  const StepCase& step = GetParam();
+  const kerbonix::testing::ScratchDirectory output;
+  const auto run = testing::run_generator({"--coefficients", testing::bundled_coefficients_directory().string(),
+                                           "--out", output.path().string(), "--span", "12", "--step", step.step});
+  ASSERT_EQ(run.status, 0) << run.error_output;
+  for (const TableLayout& layout : table_layouts) {
+    SCOPED_TRACE(layout.name);
+    std::istringstream lines(kerbonix::testing::read_file(output.path() / layout.name));
+    std::string line;
+    long k = 0;
+    for (; std::getline(lines, line); ++k) {
+      const std::string magnitude = decimal_kyr(k * step.step_years);
+      const std::string expected = layout.date_sign < 0 && k > 0 ? "-" + magnitude : magnitude;
+      ASSERT_EQ(line.substr(0, line.find(' ')), expected) << "line " << k + 1;
+    }
+    EXPECT_EQ(k, 12000 / step.step_years + 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TablesStepDates, ::testing::ValuesIn(step_cases), testing::NamedCase{});
 
 struct DecimalCase {
   double value;

@@ -97,6 +97,89 @@ TEST(TablesCommandLine, HelpNeedsNoOtherOption) {
   EXPECT_TRUE(run.error_output.empty());
 }
 
+TEST(TablesCommandLine, VersionIsTheProjectVersion) {
+  EXPECT_TRUE(std::holds_alternative<VersionRequest>(parse_command_line({"--out", "o", "--version"})));
+  const auto run = testing::run_generator({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, std::string("Kerbonix-tables ") + KERBONIX_VERSION + "\n");
+  EXPECT_TRUE(run.error_output.empty());
+}
+
+TEST(TablesCommandLine, HelpNamesTheFormsOfTheColumns) {
+  const std::string help = testing::run_generator({"--help"}).output;
+  for (const char* form : {"--import FILE --columns SPEC", "time=N:UNIT", "yr, kyr or Myr", ":past-positive",
+                           "obliquity=N:deg|:rad", ":earth|:sun", "--span-from", "--solar-constant", "--force"}) {
+    EXPECT_NE(help.find(form), std::string::npos) << form;
+  }
+}
+
+constexpr const char* some_columns = "time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:deg";
+
+TEST(TablesCommandLine, TakesTheImportOptions) {
+  const auto parsed = parse_command_line({"--import", "in.txt", "--columns", some_columns, "--out", "o", "--span-from",
+                                          "-5000", "--span-to", "0", "--solar-constant", "1361", "--force"});
+  const auto* options = std::get_if<ImportOptions>(&parsed);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->input_file, "in.txt");
+  EXPECT_EQ(options->output_directory, "o");
+  EXPECT_EQ(options->columns.perihelion_unit, AngleUnit::degrees);
+  EXPECT_EQ(options->span_from_kyr, -5000.0);
+  EXPECT_EQ(options->span_to_kyr, 0.0);
+  EXPECT_EQ(options->solar_constant, 1361.0);
+  EXPECT_TRUE(options->force);
+
+  const auto plain = parse_command_line({"--import", "in.txt", "--columns", some_columns, "--out", "o"});
+  const auto* defaults = std::get_if<ImportOptions>(&plain);
+  ASSERT_NE(defaults, nullptr);
+  EXPECT_FALSE(defaults->span_from_kyr);
+  EXPECT_FALSE(defaults->span_to_kyr);
+  EXPECT_EQ(defaults->solar_constant, 1365.0);
+  EXPECT_FALSE(defaults->force);
+}
+
+struct BadImportLine {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* message;
+};
+
+const BadImportLine bad_import_lines[] = {
+    {"NoColumns", {"--import", "f", "--out", "o"}, "option --columns is required"},
+    {"NoOut", {"--import", "f", "--columns", some_columns}, "option --out is required"},
+    {"StepWithImport", {"--import", "f", "--columns", some_columns, "--out", "o", "--step", "1"},
+     "option --step is not used with --import"},
+    {"ColumnsWithoutImport", {"--coefficients", "c", "--out", "o", "--columns", some_columns},
+     "option --columns needs --import"},
+    {"ForceWithoutImport", {"--coefficients", "c", "--out", "o", "--force"}, "option --force needs --import"},
+    {"BadSpec", {"--import", "f", "--columns", "time=1", "--out", "o"}, "--columns: time needs its unit"},
+    {"SpanTurned", {"--import", "f", "--columns", some_columns, "--out", "o", "--span-from", "0", "--span-to", "-1"},
+     "--span-from must not be after --span-to"},
+    {"SpanWord", {"--import", "f", "--columns", some_columns, "--out", "o", "--span-to", "now"},
+     "option --span-to needs a number, not \"now\""},
+    {"NoSolarConstant", {"--import", "f", "--columns", some_columns, "--out", "o", "--solar-constant", "0"},
+     "--solar-constant must be greater than 0"},
+};
+
+class TablesBadImportOptions : public ::testing::TestWithParam<BadImportLine> {};
+
+TEST_P(TablesBadImportOptions, AreRefusedWithAMessage) {
+  const auto parsed = parse_command_line(GetParam().arguments);
+  const auto* error = std::get_if<UsageError>(&parsed);
+  ASSERT_NE(error, nullptr);
+  EXPECT_NE(error->message.find(GetParam().message), std::string::npos) << error->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, TablesBadImportOptions, ::testing::ValuesIn(bad_import_lines),
+                         testing::NamedCase{});
+
+TEST(TablesBadImportOptions, EndTheProgramWithTheUsageStatus) {
+  const kerbonix::testing::ScratchDirectory output;
+  const auto run = testing::run_generator({"--import", "f", "--columns", "time=1", "--out", output.path().string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.error_output.rfind("Kerbonix-tables: --columns: time needs its unit", 0), 0u) << run.error_output;
+  EXPECT_TRUE(output.entries().empty());
+}
+
 struct Damage {
   const char* name;
   const char* file_name;

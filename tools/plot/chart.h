@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tools/plot/grid_axis.h"
 #include "tools/plot/output_file.h"
 #include "tools/plot/series.h"
 
@@ -23,6 +25,7 @@ struct Chart {
   std::string x_label;
   std::string y_label;
   std::vector<ChartSeries> series;
+  std::optional<GridAxisKind> x_axis = std::nullopt;  // a grid's axis: the ticks read as its values
 };
 
 struct NamedOutputFile {

@@ -1,10 +1,36 @@
-// Input files and "-o PATH" may come in any order; "--" ends the options so
-// that a file name may begin with "-".
+// Input files and options may come in any order; "--" ends the options so that a
+// file name may begin with "-".
 #include "tools/plot/command_line.h"
 
+#include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace kerbonix::plot {
+namespace {
+
+// "date=-21" as an axis and a value, or the usage error it makes.
+std::variant<AxisChoice, UsageError> axis_choice(const std::string& text) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos) return UsageError{"--at needs AXIS=VALUE, such as --at date=-21"};
+  const std::string axis = text.substr(0, equals);
+  const std::optional<GridAxisKind> kind = grid_axis_named(axis);
+  if (!kind) {
+    return UsageError{"--at " + text + ": no axis " + axis +
+                      " (the axes: date, latitude, true_longitude, mean_longitude, month)"};
+  }
+  const char* first = text.data() + equals + 1;
+  const char* last = text.data() + text.size();
+  if (first != last && *first == '+') ++first;
+  double value = 0;
+  const auto result = std::from_chars(first, last, value);
+  if (first == last || result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) {
+    return UsageError{"--at " + text + ": " + text.substr(equals + 1) + " is not a number"};
+  }
+  return AxisChoice{*kind, value};
+}
+
+}  // namespace
 
 ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) {
   PlotOptions options;
@@ -18,6 +44,17 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
       options_ended = true;
     } else if (argument == "-h" || argument == "--help") {
       return HelpRequest{};
+    } else if (argument == "--version") {
+      return VersionRequest{};
+    } else if (argument == "--at") {
+      if (i + 1 == arguments.size()) return UsageError{"--at needs AXIS=VALUE, such as --at date=-21"};
+      auto choice = axis_choice(arguments[++i]);
+      if (auto* error = std::get_if<UsageError>(&choice)) return *error;
+      options.slice.push_back(std::get<AxisChoice>(choice));
+    } else if (argument == "--title") {
+      if (options.title) return UsageError{"--title given more than once"};
+      if (i + 1 == arguments.size()) return UsageError{"--title needs the text of the title"};
+      options.title = arguments[++i];
     } else if (argument == "-o") {
       if (output_file) return UsageError{"-o given more than once"};
       if (i + 1 == arguments.size() || arguments[i + 1].empty()) return UsageError{"-o needs the path of the chart"};
@@ -40,11 +77,20 @@ std::filesystem::path default_chart_path(const std::filesystem::path& input_file
 }
 
 std::string usage_text() {
-  return "Usage: Kerbonix-plot FILE... [-o CHART.svg]\n"
+  return "Usage: Kerbonix-plot FILE... [-o CHART.svg] [--title TEXT]\n"
+         "       Kerbonix-plot GRID.csv|GRID.nc [--at AXIS=VALUE]... [-o CHART.svg] [--title TEXT]\n"
          "Draws the insolation series of one or more output files of Kerbonix or\n"
-         "Kerbonix-bare as an SVG line chart, one colour per file.\n"
-         "  -o CHART.svg  write the chart there (default: FILE with the extension .svg)\n"
-         "  -h, --help    show this text\n";
+         "Kerbonix-bare as an SVG line chart, one colour per file; or an output of\n"
+         "Kerbonix-batch: a line chart for a series, a heat map for a grid of two axes.\n"
+         "  -o CHART.svg      write the chart there (default: FILE with the extension .svg)\n"
+         "  --at AXIS=VALUE   keep only that value of an axis of the grid (date, latitude,\n"
+         "                    true_longitude, mean_longitude, month); a grid of more than\n"
+         "                    two axes needs it, such as --at date=-21\n"
+         "  --title TEXT      the chart's title instead of the one made from the file\n"
+         "  -h, --help        show this text\n"
+         "  --version         show the program's version\n";
 }
+
+std::string version_text() { return std::string("Kerbonix-plot ") + KERBONIX_VERSION; }
 
 }  // namespace kerbonix::plot

@@ -3,8 +3,11 @@
 #include "tools/plot/header_lines.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 
 #include "tools/plot/fixed_field.h"
+#include "tools/plot/latitude_text.h"
 
 namespace kerbonix::plot {
 namespace {
@@ -41,6 +44,16 @@ std::optional<std::string> field_text(std::string_view field) {
   return std::string(word);
 }
 
+// "65° N" or "65° S" for the latitude field's text; a word such as "NaN" stays as written.
+std::string latitude_phrase(const std::string& text) {
+  double degrees = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), degrees);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(degrees)) {
+    return "Latitude " + text + "°";
+  }
+  return latitude_text(degrees);
+}
+
 }  // namespace
 
 std::optional<RunKind> run_kind_of_first_line(std::string_view line) {
@@ -68,7 +81,7 @@ std::optional<std::string> describe_run(RunKind kind, std::string_view number_li
   const std::optional<std::string> second = field_text(number_line.substr(second_start, place_second_field.width));
   if (!latitude || !second) return std::nullopt;
 
-  const std::string prefix = "Latitude " + *latitude + "°, ";
+  const std::string prefix = latitude_phrase(*latitude) + ", ";
   switch (kind) {
     case RunKind::true_longitude:
       return prefix + "true longitude " + *second + "°";

@@ -2,16 +2,13 @@
 // first line: a known header text, or a 20-character value field.
 #include "tools/plot/output_file.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "output_format/output_files.h"
 #include "tools/plot/fixed_field.h"
 #include "tools/plot/header_lines.h"
 #include "tools/plot/plot_error.h"
+#include "tools/plot/read_file_bytes.h"
 
 namespace kerbonix::plot {
 namespace {
@@ -101,14 +98,7 @@ OutputFile parse_output_file(std::string_view bytes) {
 
 OutputFile read_output_file(const std::filesystem::path& path) {
   const std::string name = path.string();
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) throw PlotError(name + ": cannot read: Is a directory");
-
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) throw PlotError(name + ": cannot open: " + std::strerror(errno));
-  const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-  if (stream.bad()) throw PlotError(name + ": cannot read: " + std::strerror(errno));
-
+  const std::string bytes = read_file_bytes(path);
   OutputFile file;
   try {
     file = parse_output_file(bytes);

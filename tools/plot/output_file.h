@@ -22,7 +22,7 @@ struct Sample {
 
 struct OutputFile {
   Layout layout = Layout::bare;
-  std::string description;         // UTF-8 text such as "Latitude 65°, month 7"; empty when bare
+  std::string description;         // UTF-8 text such as "65° N, month 7"; empty when bare
   std::vector<Sample> samples;     // in file order
   std::size_t too_wide_count = 0;  // data lines skipped because a field was all asterisks
 };

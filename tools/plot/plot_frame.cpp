@@ -26,7 +26,8 @@ PlotFrame frame_for(const Chart& chart) {
       }
     }
   }
-  return {nice_scale(x_min, x_max, x_tick_target, AxisBounds::data),
+  return {chart.x_axis ? axis_scale(*chart.x_axis, x_min, x_max, x_tick_target)
+                       : nice_scale(x_min, x_max, x_tick_target, AxisBounds::data),
           nice_scale(y_min, y_max, y_tick_target, AxisBounds::round_ticks)};
 }
 

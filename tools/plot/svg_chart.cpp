@@ -3,9 +3,9 @@
 #include "tools/plot/svg_chart.h"
 
 #include <array>
-#include <cstdio>
 
 #include "tools/plot/plot_frame.h"
+#include "tools/plot/svg_elements.h"
 #include "tools/plot/xml_text.h"
 
 namespace kerbonix::plot {
@@ -19,23 +19,7 @@ constexpr std::array<const char*, 8> series_colours = {"#1f5fa8", "#d1495b", "#2
 
 const char* colour_of(std::size_t series_index) { return series_colours[series_index % series_colours.size()]; }
 
-std::string pixels(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
-}
-
-std::string text_element(double x, double y, const std::string& attributes, const std::string& utf8_text) {
-  return "<text x=\"" + pixels(x) + "\" y=\"" + pixels(y) + "\" " + attributes + ">" + escape_xml(utf8_text) +
-         "</text>\n";
-}
-
-std::string line_element(double x1, double y1, double x2, double y2, const std::string& attributes = "") {
-  return "<line x1=\"" + pixels(x1) + "\" y1=\"" + pixels(y1) + "\" x2=\"" + pixels(x2) + "\" y2=\"" + pixels(y2) +
-         "\"" + attributes + "/>\n";
-}
-
-std::string grid_and_ticks(const PlotFrame& frame) {
+std::string grid_and_ticks(const Chart& chart, const PlotFrame& frame) {
   std::string out = "<g class=\"grid\" stroke=\"#d9d9d9\" stroke-width=\"1\">\n";
   for (const double tick : frame.x.ticks) {
     out += line_element(frame.pixel_x(tick), plot_top, frame.pixel_x(tick), plot_bottom);
@@ -45,7 +29,12 @@ std::string grid_and_ticks(const PlotFrame& frame) {
   }
   out += "</g>\n<g class=\"x-ticks\" text-anchor=\"middle\">\n";
   for (const double tick : frame.x.ticks) {
-    out += text_element(frame.pixel_x(tick), plot_bottom + 18, "class=\"tick\"", tick_label(tick, frame.x));
+    const std::string label = chart.x_axis ? tick_text(*chart.x_axis, tick, frame.x) : tick_label(tick, frame.x);
+    out += text_element(frame.pixel_x(tick), plot_bottom + 18, "class=\"tick\"", label);
+    const std::string month = chart.x_axis ? month_mark(*chart.x_axis, tick) : "";
+    if (!month.empty()) {
+      out += text_element(frame.pixel_x(tick), plot_bottom + 33, "class=\"month\" fill=\"#555555\"", month);
+    }
   }
   out += "</g>\n<g class=\"y-ticks\" text-anchor=\"end\">\n";
   for (const double tick : frame.y.ticks) {
@@ -59,8 +48,9 @@ std::string axes_and_labels(const Chart& chart) {
                     pixels(plot_width) + "\" height=\"" + pixels(plot_height) +
                     "\" fill=\"none\" stroke=\"#000000\"/>\n";
   out += text_element(image_width / 2.0, 30, "class=\"title\" text-anchor=\"middle\" font-size=\"17\"", chart.title);
-  out += text_element((plot_left + plot_right) / 2.0, plot_bottom + 45, "class=\"x-label\" text-anchor=\"middle\"",
-                      chart.x_label);
+  const bool months_marked = chart.x_axis && !month_mark(*chart.x_axis, 0).empty();
+  out += text_element((plot_left + plot_right) / 2.0, plot_bottom + (months_marked ? 52 : 45),
+                      "class=\"x-label\" text-anchor=\"middle\"", chart.x_label);
   const double y_centre = (plot_top + plot_bottom) / 2.0;
   return out + "<text class=\"y-label\" text-anchor=\"middle\" transform=\"translate(24 " + pixels(y_centre) +
          ") rotate(-90)\">" + escape_xml(chart.y_label) + "</text>\n";
@@ -127,15 +117,9 @@ int append_legend_and_notes(const Chart& chart, std::string& out) {
 
 std::string render_svg(const Chart& chart) {
   const PlotFrame frame = frame_for(chart);
-  std::string body = grid_and_ticks(frame) + axes_and_labels(chart) + series_elements(chart, frame);
+  std::string body = grid_and_ticks(chart, frame) + axes_and_labels(chart) + series_elements(chart, frame);
   const int text_lines = append_legend_and_notes(chart, body);
-  const std::string width = std::to_string(image_width);
-  const std::string height = std::to_string(first_text_line - 5 + text_lines * text_line_height);
-
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width +
-         "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-         "\" font-family=\"sans-serif\" font-size=\"13\">\n<title>" + escape_xml(chart.title) +
-         "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n" + body + "</svg>\n";
+  return svg_document(image_width, first_text_line - 5 + text_lines * text_line_height, chart.title, body);
 }
 
 }  // namespace kerbonix::plot

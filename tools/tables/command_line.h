@@ -1,10 +1,14 @@
-// The options of the table generator and their parsing.
+// The options of the table generator and of the import of another solution, and
+// their parsing.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "tools/tables/column_spec.h"
 
 namespace kerbonix::tables {
 
@@ -15,13 +19,24 @@ struct GeneratorOptions {
   double step_kyr = 1.0;
 };
 
+struct ImportOptions {
+  std::filesystem::path input_file;
+  ColumnSpec columns;
+  std::filesystem::path output_directory;
+  std::optional<double> span_from_kyr;  // the dates kept, in thousands of years after 1950
+  std::optional<double> span_to_kyr;
+  double solar_constant = 1365.0;
+  bool force = false;  // replace a parameter file or table already in the directory
+};
+
 struct HelpRequest {};
+struct VersionRequest {};
 
 struct UsageError {
   std::string message;
 };
 
-using ParsedCommandLine = std::variant<GeneratorOptions, HelpRequest, UsageError>;
+using ParsedCommandLine = std::variant<GeneratorOptions, ImportOptions, HelpRequest, VersionRequest, UsageError>;
 
 // The arguments after the program name.
 ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments);

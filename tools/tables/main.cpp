@@ -1,5 +1,6 @@
 // Kerbonix-tables: writes the four orbital tables that the insolation program
-// reads, from the coefficients of the orbital series.
+// reads, from the coefficients of the orbital series or from the columns of
+// another solution.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "solution/series_coefficients.h"
 #include "tools/tables/command_line.h"
+#include "tools/tables/import_tables.h"
 #include "tools/tables/table_output.h"
 #include "tools/tables/table_text.h"
 
@@ -16,16 +18,17 @@ namespace {
 constexpr int usage_status = 2;
 constexpr int failure_status = 1;
 
-int generate(const kerbonix::tables::GeneratorOptions& options) {
+void generate(const kerbonix::tables::GeneratorOptions& options) {
   using namespace kerbonix::tables;
-  try {
-    const kerbonix::SeriesCoefficients coefficients = kerbonix::read_series_coefficients(options.coefficients_directory);
-    write_table_set(options.output_directory, build_table_set(coefficients, options.span_kyr, options.step_kyr));
-  } catch (const std::exception& error) {
-    std::cerr << "Kerbonix-tables: " << error.what() << '\n';
-    return failure_status;
-  }
-  return 0;
+  const kerbonix::SeriesCoefficients coefficients = kerbonix::read_series_coefficients(options.coefficients_directory);
+  write_files(options.output_directory, build_table_set(coefficients, options.span_kyr, options.step_kyr));
+}
+
+void import(const kerbonix::tables::ImportOptions& options) {
+  const kerbonix::tables::ImportSummary summary = kerbonix::tables::import_tables(options);
+  if (!summary.gap_warning.empty()) std::cerr << "Kerbonix-tables: warning: " << summary.gap_warning << '\n';
+  std::cout << "Kerbonix-tables: " << summary.date_count << " dates imported into "
+            << options.output_directory.string() << '\n';
 }
 
 }  // namespace
@@ -37,9 +40,20 @@ int main(int argc, char** argv) {
     std::cout << usage_text();
     return 0;
   }
+  if (std::holds_alternative<VersionRequest>(parsed)) {
+    std::cout << "Kerbonix-tables " KERBONIX_VERSION "\n";
+    return 0;
+  }
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
     std::cerr << "Kerbonix-tables: " << error->message << '\n' << usage_text();
     return usage_status;
   }
-  return generate(std::get<GeneratorOptions>(parsed));
+  try {
+    if (const auto* options = std::get_if<GeneratorOptions>(&parsed)) generate(*options);
+    else import(std::get<ImportOptions>(parsed));
+  } catch (const std::exception& error) {
+    std::cerr << "Kerbonix-tables: " << error.what() << '\n';
+    return failure_status;
+  }
+  return 0;
 }

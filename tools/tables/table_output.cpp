@@ -32,18 +32,18 @@ bool write_text(const std::filesystem::path& path, const std::string& text) {
 
 }  // namespace
 
-void write_table_set(const std::filesystem::path& directory, const TableSet& tables) {
+void write_files(const std::filesystem::path& directory, std::span<const TableFile> files) {
   std::error_code error;
   if (!std::filesystem::is_directory(directory, error)) {
     throw std::runtime_error(directory.string() + ": not an existing directory");
   }
-  for (const TableFile& table : tables) {
+  for (const TableFile& table : files) {
     if (std::filesystem::is_directory(directory / table.name, error)) {
-      throw std::runtime_error((directory / table.name).string() + ": is a directory, not a table file");
+      throw std::runtime_error((directory / table.name).string() + ": is a directory, not a file");
     }
   }
   std::vector<std::filesystem::path> written;
-  for (const TableFile& table : tables) {
+  for (const TableFile& table : files) {
     const auto path = partial_path(directory / table.name);
     written.push_back(path);
     if (!write_text(path, table.text)) {
@@ -51,7 +51,7 @@ void write_table_set(const std::filesystem::path& directory, const TableSet& tab
       throw std::runtime_error(path.string() + ": cannot be written");
     }
   }
-  for (const TableFile& table : tables) {
+  for (const TableFile& table : files) {
     const auto final_path = directory / table.name;
     std::filesystem::rename(partial_path(final_path), final_path, error);
     if (error) {

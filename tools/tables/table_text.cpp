@@ -2,57 +2,76 @@
 // ω̃ (degrees); a precession line holds date, ε and ψ (radians).
 #include "tools/tables/table_text.h"
 
-#include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 #include "astro/degrees.h"
-#include "solution/orbital_series.h"
 
 namespace kerbonix::tables {
 namespace {
 
+// Below 2^53 every whole number of years is exact, and so is its product by k.
+constexpr double exact_integer_limit = 9007199254740992.0;
+
 void append_numbers(std::string& text, std::initializer_list<double> numbers) {
-  const char* separator = "";
+  bool first = true;
   for (const double number : numbers) {
-    text += separator;
-    text += shortest_decimal(number);
-    separator = " ";
+    if (!first) text += ' ';
+    append_shortest_decimal(text, number);
+    first = false;
   }
   text += '\n';
 }
 
-void append_date(std::string& elements, std::string& precession, const SeriesCoefficients& coefficients,
-                 double date_kyr) {
-  const OrbitAtTime orbit = evaluate_orbit(coefficients, 1000.0 * date_kyr);
-  append_numbers(elements, {date_kyr, orbit.ecc_cos_peri, orbit.ecc_sin_peri, eccentricity(orbit),
-                            perihelion_from_moving_equinox_deg(orbit)});
-  append_numbers(precession,
-                 {date_kyr, radians_from_degrees(orbit.obliquity_deg), radians_from_degrees(orbit.precession_deg)});
-}
-
 }  // namespace
 
-std::string shortest_decimal(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+TableSet empty_table_set() {
+  return {{{elements_negative_name, {}},
+           {precession_negative_name, {}},
+           {elements_positive_name, {}},
+           {precession_positive_name, {}}}};
+}
+
+TableLine table_line(double date_kyr, const OrbitAtTime& orbit, double obliquity_rad) {
+  return {.date_kyr = date_kyr,
+          .ecc_cos_peri = orbit.ecc_cos_peri,
+          .ecc_sin_peri = orbit.ecc_sin_peri,
+          .eccentricity = eccentricity(orbit),
+          .perihelion_deg = perihelion_from_moving_equinox_deg(orbit),
+          .obliquity_rad = obliquity_rad,
+          .precession_rad = radians_from_degrees(orbit.precession_deg)};
+}
+
+void append_table_line(TableFile& elements, TableFile& precession, const TableLine& line) {
+  append_numbers(elements.text,
+                 {line.date_kyr, line.ecc_cos_peri, line.ecc_sin_peri, line.eccentricity, line.perihelion_deg});
+  append_numbers(precession.text, {line.date_kyr, line.obliquity_rad, line.precession_rad});
 }
 
 std::size_t dates_per_half(double span_kyr, double step_kyr) {
   return static_cast<std::size_t>(std::floor(span_kyr / step_kyr * (1.0 + 1e-9))) + 1;
 }
 
+GridDate grid_date(std::size_t k, double step_kyr) {
+  const double step_years = std::round(1000.0 * step_kyr);
+  const double years = static_cast<double>(k) * step_years;
+  if (step_years / 1000.0 == step_kyr && years < exact_integer_limit) return {years / 1000.0, years};
+  const double kyr = static_cast<double>(k) * step_kyr;
+  return {kyr, 1000.0 * kyr};
+}
+
 TableSet build_table_set(const SeriesCoefficients& coefficients, double span_kyr, double step_kyr) {
-  TableSet tables{{{elements_negative_name, {}},
-                   {precession_negative_name, {}},
-                   {elements_positive_name, {}},
-                   {precession_positive_name, {}}}};
+  TableSet tables = empty_table_set();
   const std::size_t count = dates_per_half(span_kyr, step_kyr);
   for (std::size_t k = 0; k < count; ++k) {
+    const GridDate date = grid_date(k, step_kyr);
     // Date 0 is written as "0", not "-0".
-    const double distance_kyr = static_cast<double>(k) * step_kyr;
-    append_date(tables[0].text, tables[1].text, coefficients, k == 0 ? 0.0 : -distance_kyr);
-    append_date(tables[2].text, tables[3].text, coefficients, distance_kyr);
+    for (const double sign : {-1.0, 1.0}) {
+      const OrbitAtTime orbit = evaluate_orbit(coefficients, sign * date.years + 0.0);
+      const TableLine line =
+          table_line(sign * date.kyr + 0.0, orbit, radians_from_degrees(orbit.obliquity_deg));
+      append_table_line(tables[sign < 0.0 ? 0 : 2], tables[sign < 0.0 ? 1 : 3], line);
+    }
   }
   return tables;
 }

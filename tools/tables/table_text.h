@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "solution/decimal_text.h"
+#include "solution/orbital_series.h"
 #include "solution/series_coefficients.h"
 
 namespace kerbonix::tables {
@@ -25,13 +27,42 @@ inline constexpr std::string_view precession_negative_name = "precession-neg.dat
 inline constexpr std::string_view elements_positive_name = "elements-pos.dat";
 inline constexpr std::string_view precession_positive_name = "precession-pos.dat";
 
+// The four files, named and empty.
+TableSet empty_table_set();
+
+// One date of the tables: the numbers that the program reads, and the two
+// informative ones of the element line.
+struct TableLine {
+  double date_kyr = 0.0;
+  double ecc_cos_peri = 0.0;    // e·cos ϖ, ϖ in the frame of the tables
+  double ecc_sin_peri = 0.0;    // e·sin ϖ
+  double eccentricity = 0.0;    // informative: e
+  double perihelion_deg = 0.0;  // informative: ϖ + ψ, from the moving equinox, in [0, 360)
+  double obliquity_rad = 0.0;
+  double precession_rad = 0.0;  // ψ
+};
+
+// The line of an orbit whose obliquity is given apart, in radians; the informative
+// numbers come from eccentricity() and perihelion_from_moving_equinox_deg().
+TableLine table_line(double date_kyr, const OrbitAtTime& orbit, double obliquity_rad);
+
+// Appends the line of one date to an element file and to its precession file:
+// "date e·cos ϖ e·sin ϖ e ϖ+ψ" and "date ε ψ", every number as its shortest decimal.
+void append_table_line(TableFile& elements, TableFile& precession, const TableLine& line);
+
 // The number of dates in each half: k·step for every k ≥ 0 with k·step ≤ span,
 // allowing a relative 1e-9 for steps that have no exact binary form (0.1).
 std::size_t dates_per_half(double span_kyr, double step_kyr);
 
-TableSet build_table_set(const SeriesCoefficients& coefficients, double span_kyr, double step_kyr);
+// The k-th date of a grid, in thousands of years and in years. When the step is a
+// whole number of years, the date is k·step computed in years, so that it is the
+// double nearest to its decimal value (11.6, not 11.600000000000001).
+struct GridDate {
+  double kyr = 0.0;
+  double years = 0.0;
+};
+GridDate grid_date(std::size_t k, double step_kyr);
 
-// The shortest decimal form that reads back as the same double.
-std::string shortest_decimal(double value);
+TableSet build_table_set(const SeriesCoefficients& coefficients, double span_kyr, double step_kyr);
 
 }  // namespace kerbonix::tables

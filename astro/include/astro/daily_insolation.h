@@ -28,6 +28,10 @@ DailyFixedTerms daily_fixed_terms(const SunOrbit& sun, double latitude);
 double daily_insolation(double lambda, const SunOrbit& sun, double latitude, const DailyFixedTerms& fixed,
                         double so);
 
+// At a pole, within a rounding of the equinox, the polar-day formula gives a rounding's
+// worth below 0; the integrals over the year count such a value as 0. NaN stays NaN.
+inline double at_least_zero(double w) { return w < 0 ? 0.0 : w; }
+
 // Insolation at a true longitude given in degrees.
 double daily_insolation_true(const Orbit& orbit, double true_longitude_deg, double latitude_rad, double so);
 

@@ -16,13 +16,10 @@ struct ExactDecimal {
   int scale = 0;
 };
 
-// [+|-] digits [. digits] [e|E [+|-] digits], at least one digit before the exponent
-// and at most 18 significant ones; nothing else, no blanks.
+// The form that read_decimal reads, [+|-] digits [. digits] [e|E|d|D [+|-] digits]
+// with at least one digit before the exponent, here with at most 18 significant digits;
+// nothing else, no blanks.
 std::optional<ExactDecimal> parse_exact_decimal(std::string_view text);
-
-// The double nearest to the decimal text that parse_exact_decimal accepted (a leading
-// "-" kept, so "-0" is -0.0).
-double nearest_double(std::string_view text);
 
 // The double nearest to the decimal.
 double nearest_double(const ExactDecimal& value);

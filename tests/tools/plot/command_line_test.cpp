@@ -33,6 +33,23 @@ TEST(DefaultChartPath, ReplacesOrAppendsTheExtension) {
   for (const PathCase& c : cases) EXPECT_EQ(default_chart_path(c.input), c.chart) << c.input;
 }
 
+TEST(PlotCommandLine, TakesSlicesATitleAndTheVersion) {
+  const ParsedCommandLine parsed =
+      parse_command_line({"grid.csv", "--at", "date=-21", "--title", "Last glacial maximum", "--at",
+                          "latitude_deg=+65"});
+  const auto* options = std::get_if<PlotOptions>(&parsed);
+  ASSERT_TRUE(options);
+  ASSERT_EQ(options->slice.size(), 2u);
+  EXPECT_EQ(options->slice[0].kind, GridAxisKind::date);
+  EXPECT_EQ(options->slice[0].value, -21.0);
+  EXPECT_EQ(options->slice[1].kind, GridAxisKind::latitude);
+  EXPECT_EQ(options->slice[1].value, 65.0);
+  EXPECT_EQ(options->title, "Last glacial maximum");
+  EXPECT_EQ(options->output_file, "grid.svg");
+  EXPECT_TRUE(std::holds_alternative<VersionRequest>(parse_command_line({"grid.csv", "--version"})));
+  EXPECT_EQ(version_text(), "Kerbonix-plot 1.0.0");
+}
+
 TEST(PlotCommandLine, AnswersHelp) {
   EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse_command_line({"-h"})));
   EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse_command_line({"a.txt", "--help"})));
@@ -52,6 +69,15 @@ TEST(PlotCommandLine, RejectsBadOptions) {
       {{"a.txt", "-o", "x.svg", "-o", "y.svg"}, "-o given more than once"},
       {{"a.txt", "--width", "800"}, "unknown option --width"},
       {{"a.txt", ""}, "an empty file name"},
+      {{"g.csv", "--at"}, "--at needs AXIS=VALUE, such as --at date=-21"},
+      {{"g.csv", "--at", "date"}, "--at needs AXIS=VALUE, such as --at date=-21"},
+      {{"g.csv", "--at", "year=3"}, "--at year=3: no axis year (the axes: date, latitude, true_longitude, "
+                                   "mean_longitude, month)"},
+      {{"g.csv", "--at", "date=-21k"}, "--at date=-21k: -21k is not a number"},
+      {{"g.csv", "--at", "date="}, "--at date=:  is not a number"},
+      {{"g.csv", "--at", "date=nan"}, "--at date=nan: nan is not a number"},
+      {{"g.csv", "--title"}, "--title needs the text of the title"},
+      {{"g.csv", "--title", "a", "--title", "b"}, "--title given more than once"},
   };
   for (const UsageCase& c : cases) {
     const ParsedCommandLine parsed = parse_command_line(c.arguments);

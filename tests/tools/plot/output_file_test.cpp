@@ -61,11 +61,12 @@ struct HeaderCase {
 
 TEST(OutputFile, DescribesTheRunOfEachHeadedKind) {
   const HeaderCase cases[] = {
-      {testing::true_longitude_header(), "Latitude 65°, true longitude 90°"},
+      {testing::true_longitude_header(), "65° N, true longitude 90°"},
       {{testing::mean_longitude_heading, testing::number_line(-65, 180), column_heading},
-       "Latitude -65°, mean longitude 180°"},
-      {{testing::month_heading, testing::number_line(65, 7), column_heading}, "Latitude 65°, month 7"},
-      {{testing::month_heading, testing::number_line(0, 3), column_heading}, "Latitude 0°, month 3"},
+       "65° S, mean longitude 180°"},
+      {{testing::month_heading, testing::number_line(65, 7), column_heading}, "65° N, month 7"},
+      {{testing::month_heading, testing::number_line(0, 3), column_heading}, "0°, month 3"},
+      {{testing::month_heading, testing::number_line(-0.0, 3), column_heading}, "0°, month 3"},
       {{column_heading}, "Global annual mean"},
   };
   for (const HeaderCase& c : cases) {
@@ -83,7 +84,7 @@ TEST(OutputFile, DescribesTheRunOfEachHeadedKind) {
 TEST(OutputFile, AcceptsAHeaderReencodedToUtf8AndLinesWithoutCr) {
   const OutputFile file = parse_output_file(" Latitude(\xC2\xB0)       Month\n" + testing::number_line(65, 7) + "\n" +
                                             column_heading + "\n");
-  EXPECT_EQ(file.description, "Latitude 65°, month 7");
+  EXPECT_EQ(file.description, "65° N, month 7");
   EXPECT_TRUE(file.samples.empty());
 }
 

@@ -29,12 +29,12 @@ TEST(PlotProgram, DrawsSeveralFilesOnOneWellFormedChart) {
   const auto chart = directory / "chart.svg";
   const auto run = testing::run_plot_program({july.string(), january.string(), "-o", chart.string()});
   ASSERT_EQ(run.status, 0) << run.error_output;
-  EXPECT_TRUE(run.error_output.empty()) << run.error_output;
+  EXPECT_EQ(run.error_output, "Kerbonix-plot: wrote " + chart.string() + "\n");
   EXPECT_TRUE(testing::is_well_formed_xml(chart));
   const std::string svg = read_file(chart);
   EXPECT_NE(svg.find("<title>Insolation</title>"), std::string::npos);
-  EXPECT_NE(svg.find(">Latitude 65°, month 7</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">Latitude 65°, month 1</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">65° N, month 7</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">65° N, month 1</text>"), std::string::npos);
   EXPECT_EQ(directory.entries(), (std::vector<std::string>{"chart.svg", "january.txt", "july.txt"}));
 }
 
@@ -73,6 +73,105 @@ TEST(PlotProgram, PlotsAQuarterMillionLinesQuicklyIntoASmallChart) {
   EXPECT_NE(svg.find(">1000</text>"), std::string::npos) << "the spike sets the top of the scale";
 }
 
+// A latitude x true longitude grid of daily insolation-like values at two dates, as
+// Kerbonix-batch writes it.
+std::string grid_csv(bool with_two_dates) {
+  std::string csv = "date_kyr,latitude_deg,true_longitude_deg,insolation_W_m2\n";
+  for (int date : {-21, 0}) {
+    if (date == -21 && !with_two_dates) continue;
+    for (int latitude = -90; latitude <= 90; latitude += 10) {
+      for (int longitude = 0; longitude < 360; longitude += 10) {
+        const double wave = 250 * std::sin(latitude * 0.0174) * std::sin(longitude * 0.0174);
+        const double value = latitude == 40 && longitude == 100 ? NAN : 250 + wave;
+        csv += std::to_string(date) + "," + std::to_string(latitude) + "," + std::to_string(longitude) + "," +
+               (std::isnan(value) ? std::string("NaN") : std::to_string(value)) + "\n";
+      }
+    }
+  }
+  return csv;
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(PlotProgram, DrawsAGridOfTwoAxesAsAHeatMap) {
+  const ScratchDirectory directory;
+  const auto grid = directory.write("present.csv", grid_csv(false));
+  const auto run = testing::run_plot_program({grid.string()});
+  const auto chart = directory / "present.svg";
+  ASSERT_EQ(run.status, 0) << run.error_output;
+  EXPECT_EQ(run.error_output, "Kerbonix-plot: wrote " + chart.string() + "\n");
+  ASSERT_TRUE(testing::is_well_formed_xml(chart));
+  const std::string svg = read_file(chart);
+  EXPECT_NE(svg.find("<title>Insolation, date 0 kyr</title>"), std::string::npos);
+  EXPECT_NE(svg.find(">60° S</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">30° N</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Latitude</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Jun</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">270°</text>"), std::string::npos);
+  EXPECT_NE(svg.find("Insolation (W/m²)</text>"), std::string::npos);
+  EXPECT_NE(svg.find("url(#colour-scale)"), std::string::npos);
+  EXPECT_NE(svg.find(">White lines every 50 W/m²</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Grey: no value</text>"), std::string::npos);
+  // Values from 0 to 500: contours at 50, 100, ..., 450 (500 is touched by one point only).
+  EXPECT_GE(count_of(svg, "<path data-level="), 9u);
+  EXPECT_NE(svg.find("<path data-level=\"250\""), std::string::npos);
+}
+
+TEST(PlotProgram, SlicesAGridOfThreeAxesWithAt) {
+  const ScratchDirectory directory;
+  const auto grid = directory.write("two dates.csv", grid_csv(true));
+  const auto refused = testing::run_plot_program({grid.string()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.error_output, "Kerbonix-plot: " + grid.string() +
+                                      ": 3 axes vary (date, latitude, true_longitude): fix all but two with --at "
+                                      "AXIS=VALUE, such as --at date=-21\n");
+  EXPECT_EQ(directory.entries(), (std::vector<std::string>{"two dates.csv"}));
+
+  const auto slice =
+      testing::run_plot_program({grid.string(), "--at", "date=-21", "-o", (directory / "lgm.svg").string()});
+  ASSERT_EQ(slice.status, 0) << slice.error_output;
+  EXPECT_NE(read_file(directory / "lgm.svg").find("<title>Insolation, date -21 kyr</title>"), std::string::npos);
+
+  const auto series = testing::run_plot_program({grid.string(), "--at", "date=0", "--at", "latitude=-60", "--title",
+                                                 "Sixty south & today", "-o", (directory / "line.svg").string()});
+  ASSERT_EQ(series.status, 0) << series.error_output;
+  ASSERT_TRUE(testing::is_well_formed_xml(directory / "line.svg"));
+  const std::string svg = read_file(directory / "line.svg");
+  EXPECT_NE(svg.find("<title>Sixty south &amp; today</title>"), std::string::npos);
+  EXPECT_EQ(count_of(svg, "<polyline "), 1u);
+  EXPECT_NE(svg.find(">Sep</text>"), std::string::npos);
+}
+
+TEST(PlotProgram, ReadsNetcdfWhenBuiltWithTheLibrary) {
+  const ScratchDirectory directory;
+  // A file that is no NetCDF: the library refuses it, a build without the library says so.
+  const auto file = directory.write("grid.nc", "not NetCDF\n");
+  const auto run = testing::run_plot_program({file.string()});
+  EXPECT_EQ(run.status, 1);
+  const char* expected = KERBONIX_PLOT_READS_NETCDF ? "grid.nc: " : "built without the NetCDF library";
+  EXPECT_NE(run.error_output.find(expected), std::string::npos) << run.error_output;
+}
+
+TEST(PlotProgram, TitlesMenuFilesByHemisphereAndTellsItsVersion) {
+  const ScratchDirectory directory;
+  std::vector<std::string> lines = {testing::month_heading, testing::number_line(-65, 1), testing::column_heading};
+  for (int kyr = -10; kyr <= 0; ++kyr) lines.push_back(testing::data_line(kyr, 500 + kyr));
+  const auto south = directory.write("south.txt", crlf_lines(lines));
+  ASSERT_EQ(testing::run_plot_program({south.string()}).status, 0);
+  EXPECT_NE(read_file(directory / "south.svg").find("<title>65° S, month 1</title>"), std::string::npos);
+  const auto titled = testing::run_plot_program({south.string(), "--title", "Southern January", "-o",
+                                                 (directory / "titled.svg").string()});
+  ASSERT_EQ(titled.status, 0);
+  EXPECT_NE(read_file(directory / "titled.svg").find("<title>Southern January</title>"), std::string::npos);
+  const auto version = testing::run_plot_program({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, "Kerbonix-plot 1.0.0\n");
+}
+
 struct FailureCase {
   const char* what;
   std::vector<std::string> arguments;  // "@" stands for the scratch directory
@@ -90,6 +189,10 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
       {"an unknown option", {"@/good.txt", "-x"}, 2, "unknown option -x"},
       {"no file", {"-o", "@/chart.svg"}, 2, "no file to plot"},
       {"an unwritable chart", {"@/good.txt", "-o", "@/no/such/dir/chart.svg"}, 1, "cannot create"},
+      {"a grid with other files", {"@/grid.csv", "@/good.txt"}, 2, "drawn alone"},
+      {"a slice of a menu file", {"@/good.txt", "--at", "date=0"}, 2, "the menu programs' files have none"},
+      {"a slice the grid lacks", {"@/grid.csv", "--at", "month=7"}, 2, "@/grid.csv: --at month: the grid has no"},
+      {"a malformed grid", {"@/bad.csv"}, 1, "@/bad.csv: not a Kerbonix-batch CSV file (line 2"},
   };
   for (const FailureCase& c : cases) {
     const ScratchDirectory directory;
@@ -98,6 +201,8 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
     directory.write("notes.txt", "Insolation notes\r\n");
     directory.write("nan.txt", crlf_lines({testing::column_heading, "     -1000.                 NaN"}));
     directory.write("bare.txt", crlf_lines({testing::bare_line(1)}));
+    directory.write("grid.csv", "date_kyr,insolation_W_m2\n0,1\n1,2\n");
+    directory.write("bad.csv", "date_kyr,insolation_W_m2\n0\n");
     std::filesystem::create_directory(directory / "sub");
     const std::vector<std::string> before = directory.entries();
 

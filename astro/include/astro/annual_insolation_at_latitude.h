@@ -1,0 +1,12 @@
+// The annual mean insolation at one latitude: the year's energy over the year's length.
+#pragma once
+
+#include "astro/orbit.h"
+
+namespace kerbonix {
+
+// (1/T) times the integral of the daily insolation over the year, in the unit of so.
+// Latitude in radians; NaN beyond the poles, for so < 0 or for an orbit that is not one.
+double annual_mean_insolation_at_latitude(const Orbit& orbit, double latitude_rad, double so);
+
+}  // namespace kerbonix

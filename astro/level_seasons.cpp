@@ -1,0 +1,51 @@
+// The parts of the turn at or above the level, their gaps, and for each the energy by
+// integration and the time by Kepler's equation.
+#include "astro/level_seasons.h"
+
+#include <vector>
+
+#include "astro/angle_constants.h"
+#include "astro/insolation_energy.h"
+#include "astro/orbital_time.h"
+
+namespace kerbonix {
+
+namespace {
+
+SeasonTotals totals_over(const std::vector<LongitudeInterval>& parts, const DailyInsolationYear& year) {
+  SeasonTotals totals;
+  for (const LongitudeInterval& part : parts) {
+    totals.energy += insolation_energy_between(part.from, part.to, year.sun(), year.latitude(), year.so());
+    totals.days += days_between_true_longitudes(part.from, part.to, year.sun());
+  }
+  return totals;
+}
+
+// The rest of the turn from 0 to 2 pi.
+std::vector<LongitudeInterval> gaps_of(const std::vector<LongitudeInterval>& parts) {
+  std::vector<LongitudeInterval> gaps;
+  double from = 0.0;
+  for (const LongitudeInterval& part : parts) {
+    if (from < part.from) gaps.push_back({from, part.from});
+    from = part.to;
+  }
+  if (from < 2 * pi) gaps.push_back({from, 2 * pi});
+  return gaps;
+}
+
+}  // namespace
+
+double days_at_or_above(const DailyInsolationYear& year, double level) {
+  double days = 0.0;
+  for (const LongitudeInterval& part : year.at_or_above(level)) {
+    days += days_between_true_longitudes(part.from, part.to, year.sun());
+  }
+  return days;
+}
+
+LevelSeasons level_seasons(const DailyInsolationYear& year, double level) {
+  const std::vector<LongitudeInterval> parts = year.at_or_above(level);
+  return {totals_over(parts, year), totals_over(gaps_of(parts), year)};
+}
+
+}  // namespace kerbonix

@@ -1,0 +1,65 @@
+// Reading Kerbonix-batch CSV: any header of axis columns and value columns, missing
+// values, line ends and byte order marks, and the files that are refused.
+#include "tools/plot/batch_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tools/plot/plot_error.h"
+
+namespace kerbonix::plot {
+namespace {
+
+TEST(BatchCsv, ReadsAxesAndTheFirstValueColumn) {
+  const GridTable table = parse_batch_csv(
+      "date_kyr,latitude_deg,energy_GJ_m2,mean_W_m2\n"
+      "-21,65,1.5,300\n"
+      "-21,-65,NaN,200\n"
+      "0,65,2.25,310\n");
+  ASSERT_EQ(table.axes.size(), 2u);
+  EXPECT_EQ(table.axes[0].kind, GridAxisKind::date);
+  EXPECT_EQ(table.axes[1].kind, GridAxisKind::latitude);
+  EXPECT_EQ(table.axes[0].values, (std::vector<double>{-21, -21, 0}));
+  EXPECT_EQ(table.axes[1].values, (std::vector<double>{65, -65, 65}));
+  EXPECT_EQ(table.quantity.name, "energy");
+  EXPECT_EQ(table.quantity.unit, "GJ/m²");
+  ASSERT_EQ(table.values.size(), 3u);
+  EXPECT_EQ(table.values[0], 1.5);
+  EXPECT_TRUE(std::isnan(table.values[1]));
+  EXPECT_EQ(table.values[2], 2.25);
+}
+
+TEST(BatchCsv, AcceptsCrLfAByteOrderMarkAndAValueBeforeTheAxes) {
+  const GridTable table = parse_batch_csv("\xEF\xBB\xBF" "eccentricity,date_kyr\r\n0.0167,0\r\n0.0187,-10\r\n\r\n");
+  ASSERT_EQ(table.axes.size(), 1u);
+  EXPECT_EQ(table.axes[0].values, (std::vector<double>{0, -10}));
+  EXPECT_EQ(table.values, (std::vector<double>{0.0167, 0.0187}));
+  EXPECT_EQ(table.quantity.unit, "");
+}
+
+TEST(BatchCsv, RefusesWhatIsNotSuchAFile) {
+  const struct {
+    const char* bytes;
+    const char* message;
+  } cases[] = {
+      {"", "line 1: no header row"},
+      {"date_kyr,latitude_deg\n0,1\n", "line 1: no value column beside the axes"},
+      {"date_kyr,date_kyr,insolation_W_m2\n", "line 1: the column date_kyr twice"},
+      {"date_kyr,insolation_W_m2\n0,1,2\n", "line 2: 3 fields where the header names 2"},
+      {"date_kyr,insolation_W_m2\n0,1\nx,2\n", "line 3: \"x\" is not a number"},
+      {"date_kyr,insolation_W_m2\nNaN,1\n", "line 2: an axis value that is not finite"},
+      {"date_kyr,insolation_W_m2\n0,\n", "line 2: \"\" is not a number"},
+  };
+  for (const auto& c : cases) {
+    try {
+      parse_batch_csv(c.bytes);
+      ADD_FAILURE() << "accepted: " << c.message;
+    } catch (const PlotError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kerbonix::plot

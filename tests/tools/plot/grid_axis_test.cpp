@@ -1,0 +1,74 @@
+// Axis names, latitudes with their hemisphere, tick labels and scales, the months marked
+// on longitude axes, and the names and units of drawn values.
+#include "tools/plot/grid_axis.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/plot/grid_table.h"
+#include "tools/plot/latitude_text.h"
+
+namespace kerbonix::plot {
+namespace {
+
+TEST(GridAxis, NamesInFilesAndOnTheCommandLine) {
+  EXPECT_EQ(grid_axis_of_column("date_kyr"), GridAxisKind::date);
+  EXPECT_EQ(grid_axis_of_column("true_longitude_deg"), GridAxisKind::true_longitude);
+  EXPECT_EQ(grid_axis_of_column("month"), GridAxisKind::month);
+  EXPECT_EQ(grid_axis_of_column("latitude"), std::nullopt);
+  EXPECT_EQ(grid_axis_of_column("obliquity_deg"), std::nullopt);
+  EXPECT_EQ(grid_axis_named("time"), GridAxisKind::date);
+  EXPECT_EQ(grid_axis_named("date"), GridAxisKind::date);
+  EXPECT_EQ(grid_axis_named("mean_longitude"), GridAxisKind::mean_longitude);
+  EXPECT_EQ(grid_axis_named("longitude"), std::nullopt);
+}
+
+TEST(GridAxis, LatitudesReadWithTheirHemisphere) {
+  EXPECT_EQ(latitude_text(65), "65° N");
+  EXPECT_EQ(latitude_text(-65), "65° S");
+  EXPECT_EQ(latitude_text(-0.0), "0°");
+  EXPECT_EQ(latitude_text(12.5), "12.5° N");
+  EXPECT_EQ(value_phrase(GridAxisKind::latitude, -65), "65° S");
+  EXPECT_EQ(value_phrase(GridAxisKind::date, -21), "date -21 kyr");
+  EXPECT_EQ(value_phrase(GridAxisKind::true_longitude, 90), "true longitude 90°");
+  EXPECT_EQ(value_phrase(GridAxisKind::month, 7), "month 7");
+  const AxisScale scale = axis_scale(GridAxisKind::latitude, -90, 90, 8);
+  EXPECT_EQ(scale.ticks, (std::vector<double>{-90, -60, -30, 0, 30, 60, 90}));
+  EXPECT_EQ(tick_text(GridAxisKind::latitude, -60, scale), "60° S");
+  EXPECT_EQ(tick_text(GridAxisKind::latitude, 0, scale), "0°");
+  EXPECT_EQ(tick_text(GridAxisKind::latitude, 30, scale), "30° N");
+}
+
+TEST(GridAxis, LongitudesAreMarkedByMonthEvery30Degrees) {
+  const AxisScale scale = axis_scale(GridAxisKind::true_longitude, -0.5, 359.5, 10);
+  ASSERT_EQ(scale.ticks.size(), 12u);
+  EXPECT_EQ(scale.ticks.front(), 0);
+  EXPECT_EQ(scale.ticks.back(), 330);
+  EXPECT_EQ(tick_text(GridAxisKind::true_longitude, 90, scale), "90°");
+  EXPECT_EQ(month_mark(GridAxisKind::true_longitude, 0), "Mar");
+  EXPECT_EQ(month_mark(GridAxisKind::mean_longitude, 270), "Dec");
+  EXPECT_EQ(month_mark(GridAxisKind::true_longitude, 360), "Mar");
+  EXPECT_EQ(month_mark(GridAxisKind::true_longitude, -30), "Feb");
+  EXPECT_EQ(month_mark(GridAxisKind::true_longitude, 45), "");
+  EXPECT_EQ(month_mark(GridAxisKind::latitude, 30), "");
+  EXPECT_EQ(axis_scale(GridAxisKind::month, 0.5, 12.5, 10).ticks.size(), 12u);
+}
+
+TEST(GridTable, NamesAndUnitsOfTheDrawnValue) {
+  const struct {
+    const char* column;
+    const char* title;
+  } columns[] = {{"insolation_W_m2", "Insolation (W/m²)"},
+                 {"energy_GJ_m2", "Energy (GJ/m²)"},
+                 {"duration_days", "Duration (days)"},
+                 {"day_length_hours", "Day length (hours)"},
+                 {"obliquity_deg", "Obliquity (°)"},
+                 {"eccentricity", "Eccentricity"},
+                 {"climatic_precession", "Climatic precession"}};
+  for (const auto& c : columns) EXPECT_EQ(quantity_title(quantity_of_column(c.column)), c.title) << c.column;
+  EXPECT_EQ(quantity_title(quantity_of_variable("insolation", "W m-2")), "Insolation (W/m²)");
+  EXPECT_EQ(quantity_title(quantity_of_variable("eccentricity", "1")), "Eccentricity");
+  EXPECT_EQ(quantity_title(quantity_of_variable("duration", "days")), "Duration (days)");
+}
+
+}  // namespace
+}  // namespace kerbonix::plot

@@ -1,0 +1,103 @@
+// Lines end at LF (a CR before it is dropped), fields at commas; numbers are read with
+// std::from_chars, so "NaN" reads as a missing value. A UTF-8 byte order mark is skipped.
+#include "tools/plot/batch_csv.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/plot/plot_error.h"
+#include "tools/plot/read_file_bytes.h"
+
+namespace kerbonix::plot {
+namespace {
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    const std::size_t end = text.find(separator);
+    parts.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) return parts;
+    text.remove_prefix(end + 1);
+  }
+}
+
+std::optional<double> number_of(std::string_view field) {
+  double value = 0;
+  const char* first = field.data();
+  const char* last = field.data() + field.size();
+  if (first != last && *first == '+') ++first;
+  const auto result = std::from_chars(first, last, value);
+  if (result.ec != std::errc() || result.ptr != last || first == last) return std::nullopt;
+  return value;
+}
+
+[[noreturn]] void reject(std::size_t line, const std::string& what) {
+  throw PlotError("not a Kerbonix-batch CSV file (line " + std::to_string(line) + ": " + what + ")");
+}
+
+}  // namespace
+
+GridTable parse_batch_csv(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  std::vector<std::string_view> lines = split(bytes, '\n');
+  for (std::string_view& line : lines) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  if (lines.empty()) reject(1, "no header row");
+
+  const std::vector<std::string_view> header = split(lines.front(), ',');
+  GridTable table;
+  std::vector<int> axis_of_column(header.size(), -1);
+  std::optional<std::size_t> value_column;
+  for (std::size_t c = 0; c < header.size(); ++c) {
+    const std::string name(header[c]);
+    const std::optional<GridAxisKind> kind = grid_axis_of_column(name);
+    if (kind) {
+      for (const GridAxisColumn& axis : table.axes) {
+        if (axis.kind == *kind) reject(1, "the column " + name + " twice");
+      }
+      axis_of_column[c] = static_cast<int>(table.axes.size());
+      table.axes.push_back({*kind, {}});
+    } else if (!value_column) {
+      if (name.empty()) reject(1, "an empty column name");
+      value_column = c;
+      table.quantity = quantity_of_column(name);
+    }
+  }
+  if (!value_column) reject(1, "no value column beside the axes");
+
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string_view> fields = split(lines[i], ',');
+    if (fields.size() != header.size()) {
+      reject(i + 1, std::to_string(fields.size()) + " fields where the header names " + std::to_string(header.size()));
+    }
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+      if (axis_of_column[c] < 0 && c != *value_column) continue;
+      const std::optional<double> number = number_of(fields[c]);
+      if (!number) reject(i + 1, "\"" + std::string(fields[c]) + "\" is not a number");
+      if (c == *value_column) {
+        table.values.push_back(*number);
+      } else if (!std::isfinite(*number)) {
+        reject(i + 1, "an axis value that is not finite");
+      } else {
+        table.axes[axis_of_column[c]].values.push_back(*number);
+      }
+    }
+  }
+  return table;
+}
+
+GridTable read_batch_csv(const std::filesystem::path& path) {
+  const std::string bytes = read_file_bytes(path);
+  try {
+    return parse_batch_csv(bytes);
+  } catch (const PlotError& error) {
+    throw PlotError(path.string() + ": " + error.what());
+  }
+}
+
+}  // namespace kerbonix::plot

@@ -1,0 +1,122 @@
+// Through the NetCDF C library: the variable read whole as doubles, a numeric
+// _FillValue turned into NaN, and one row per point with the last dimension fastest.
+#include "tools/plot/batch_netcdf.h"
+
+#include <netcdf.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/plot/plot_error.h"
+
+namespace kerbonix::plot {
+namespace {
+
+class NetcdfFile {
+ public:
+  explicit NetcdfFile(const std::filesystem::path& path) : name_(path.string()) {
+    check(nc_open(name_.c_str(), NC_NOWRITE, &id_));
+  }
+  ~NetcdfFile() {
+    if (id_ >= 0) nc_close(id_);
+  }
+  NetcdfFile(const NetcdfFile&) = delete;
+  NetcdfFile& operator=(const NetcdfFile&) = delete;
+
+  int id() const { return id_; }
+  void check(int status) const {
+    if (status != NC_NOERR) throw PlotError(name_ + ": " + nc_strerror(status));
+  }
+  [[noreturn]] void reject(const std::string& what) const {
+    throw PlotError(name_ + ": not a Kerbonix-batch NetCDF file (" + what + ")");
+  }
+
+ private:
+  std::string name_;
+  int id_ = -1;
+};
+
+std::string text_attribute(const NetcdfFile& file, int variable, const char* name) {
+  std::size_t length = 0;
+  if (nc_inq_attlen(file.id(), variable, name, &length) != NC_NOERR) return "";
+  std::string text(length, '\0');
+  file.check(nc_get_att_text(file.id(), variable, name, text.data()));
+  while (!text.empty() && text.back() == '\0') text.pop_back();
+  return text;
+}
+
+bool is_coordinate_variable(const NetcdfFile& file, int variable) {
+  int dimensions = 0;
+  file.check(nc_inq_varndims(file.id(), variable, &dimensions));
+  if (dimensions != 1) return false;
+  int dimension = 0;
+  char variable_name[NC_MAX_NAME + 1];
+  char dimension_name[NC_MAX_NAME + 1];
+  file.check(nc_inq_vardimid(file.id(), variable, &dimension));
+  file.check(nc_inq_varname(file.id(), variable, variable_name));
+  file.check(nc_inq_dimname(file.id(), dimension, dimension_name));
+  return std::string(variable_name) == dimension_name;
+}
+
+}  // namespace
+
+GridTable read_batch_netcdf(const std::filesystem::path& path) {
+  const NetcdfFile file(path);
+  int variables = 0;
+  file.check(nc_inq_nvars(file.id(), &variables));
+  int value = -1;
+  for (int v = 0; v < variables && value < 0; ++v) {
+    if (!is_coordinate_variable(file, v)) value = v;
+  }
+  if (value < 0) file.reject("no data variable");
+
+  char value_name[NC_MAX_NAME + 1];
+  int rank = 0;
+  file.check(nc_inq_varname(file.id(), value, value_name));
+  file.check(nc_inq_varndims(file.id(), value, &rank));
+  std::vector<int> dimensions(rank);
+  if (rank > 0) file.check(nc_inq_vardimid(file.id(), value, dimensions.data()));
+
+  GridTable table;
+  table.quantity = quantity_of_variable(value_name, text_attribute(file, value, "units"));
+  std::vector<std::vector<double>> coordinates;
+  std::size_t points = 1;
+  for (int dimension : dimensions) {
+    char name[NC_MAX_NAME + 1];
+    std::size_t length = 0;
+    file.check(nc_inq_dim(file.id(), dimension, name, &length));
+    const std::optional<GridAxisKind> kind = grid_axis_named(name);
+    int coordinate = 0;
+    if (!kind) file.reject(std::string("the dimension ") + name + " is not a grid axis");
+    if (nc_inq_varid(file.id(), name, &coordinate) != NC_NOERR) {
+      file.reject(std::string("the dimension ") + name + " has no coordinate variable");
+    }
+    std::vector<double> values(length);
+    if (length > 0) file.check(nc_get_var_double(file.id(), coordinate, values.data()));
+    table.axes.push_back({*kind, {}});
+    coordinates.push_back(std::move(values));
+    points *= length;
+  }
+
+  table.values.resize(points);
+  if (points > 0) file.check(nc_get_var_double(file.id(), value, table.values.data()));
+  double fill = 0;
+  if (nc_get_att_double(file.id(), value, "_FillValue", &fill) == NC_NOERR && !std::isnan(fill)) {
+    for (double& v : table.values) {
+      if (v == fill) v = std::nan("");
+    }
+  }
+  for (GridAxisColumn& axis : table.axes) axis.values.resize(points);
+  for (std::size_t point = 0; point < points; ++point) {
+    std::size_t rest = point;
+    for (std::size_t d = coordinates.size(); d-- > 0;) {
+      table.axes[d].values[point] = coordinates[d][rest % coordinates[d].size()];
+      rest /= coordinates[d].size();
+    }
+  }
+  return table;
+}
+
+}  // namespace kerbonix::plot

@@ -1,0 +1,14 @@
+// The NetCDF reader of a build that found no NetCDF library.
+#include "tools/plot/batch_netcdf.h"
+
+#include "tools/plot/plot_error.h"
+
+namespace kerbonix::plot {
+
+GridTable read_batch_netcdf(const std::filesystem::path& path) {
+  throw PlotError(path.string() +
+                  ": this Kerbonix-plot was built without the NetCDF library (Debian: libnetcdf-dev); "
+                  "rebuild with it, or draw the CSV output");
+}
+
+}  // namespace kerbonix::plot

@@ -1,0 +1,11 @@
+// The line chart of a grid's series: the value along its one varying axis.
+#pragma once
+
+#include "tools/plot/chart.h"
+#include "tools/plot/grid_view.h"
+
+namespace kerbonix::plot {
+
+Chart series_chart(const GridView& view, const GridSeries& series);
+
+}  // namespace kerbonix::plot

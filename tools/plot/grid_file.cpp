@@ -1,0 +1,53 @@
+// CSV or NetCDF by the file's extension; a series becomes a line chart, a field a heat map.
+#include "tools/plot/grid_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "tools/plot/batch_csv.h"
+#include "tools/plot/batch_netcdf.h"
+#include "tools/plot/grid_chart.h"
+#include "tools/plot/heat_map.h"
+#include "tools/plot/plot_error.h"
+#include "tools/plot/svg_chart.h"
+#include "tools/plot/svg_heat_map.h"
+
+namespace kerbonix::plot {
+namespace {
+
+std::string lower_extension(const std::filesystem::path& path) {
+  std::string extension = path.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+}  // namespace
+
+bool is_grid_file(const std::filesystem::path& path) {
+  const std::string extension = lower_extension(path);
+  return extension == ".csv" || extension == ".nc";
+}
+
+std::string render_grid_file(const std::filesystem::path& path, const std::vector<AxisChoice>& slice,
+                             const std::optional<std::string>& title) {
+  const GridTable table = lower_extension(path) == ".nc" ? read_batch_netcdf(path) : read_batch_csv(path);
+  GridView view;
+  try {
+    view = view_grid(table, slice);
+  } catch (const PlotUsageError& error) {
+    throw PlotUsageError(path.string() + ": " + error.what());
+  } catch (const PlotError& error) {
+    throw PlotError(path.string() + ": " + error.what());
+  }
+  if (const auto* series = std::get_if<GridSeries>(&view.shape)) {
+    Chart chart = series_chart(view, *series);
+    if (title) chart.title = *title;
+    return render_svg(chart);
+  }
+  HeatMap map = build_heat_map(view, std::get<GridField>(view.shape), heat_map_columns, heat_map_rows);
+  if (title) map.title = *title;
+  return render_heat_map_svg(map);
+}
+
+}  // namespace kerbonix::plot

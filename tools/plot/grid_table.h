@@ -1,0 +1,42 @@
+// A Kerbonix-batch output as the plotter holds it: one row per grid point, the axis
+// values of each row and the value drawn.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/plot/grid_axis.h"
+
+namespace kerbonix::plot {
+
+// What the drawn value is: "insolation" in "W/m²", "energy" in "GJ/m²", ...
+struct ValueQuantity {
+  std::string name;
+  std::string unit;  // empty for a pure number
+};
+
+struct GridAxisColumn {
+  GridAxisKind kind;
+  std::vector<double> values;  // one per row, finite
+};
+
+struct GridTable {
+  std::vector<GridAxisColumn> axes;
+  ValueQuantity quantity;
+  std::vector<double> values;  // one per row; NaN where the value is missing
+};
+
+// The quantity of a CSV value column name: a known unit suffix (_W_m2, _GJ_m2, _days,
+// _hours, _deg) split off, or no unit.
+ValueQuantity quantity_of_column(const std::string& column);
+
+// The quantity of a NetCDF variable from its name and units attribute ("W m-2").
+ValueQuantity quantity_of_variable(const std::string& name, const std::string& units);
+
+// "Insolation (W/m²)", "Eccentricity".
+std::string quantity_title(const ValueQuantity& quantity);
+
+// "Insolation": the name alone, as a title begins.
+std::string quantity_name(const ValueQuantity& quantity);
+
+}  // namespace kerbonix::plot

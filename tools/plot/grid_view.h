@@ -1,0 +1,50 @@
+// What a chart of a grid shows: the grid sliced where --at fixes an axis, then either a
+// series along its one varying axis or a field over its two.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "tools/plot/grid_table.h"
+
+namespace kerbonix::plot {
+
+// One --at choice: an axis and the grid value to keep.
+struct AxisChoice {
+  GridAxisKind kind;
+  double value;
+};
+
+struct FixedAxis {
+  GridAxisKind kind;
+  double value;
+};
+
+struct GridSeries {
+  GridAxisKind x;
+  std::vector<double> xs;      // ascending
+  std::vector<double> values;  // one per x; NaN where missing
+};
+
+struct GridField {
+  GridAxisKind x;
+  GridAxisKind y;
+  std::vector<double> xs;      // ascending
+  std::vector<double> ys;      // ascending
+  std::vector<double> values;  // row by row: values[j * xs.size() + i] at (xs[i], ys[j]); NaN where missing
+};
+
+struct GridView {
+  ValueQuantity quantity;
+  std::vector<FixedAxis> fixed;  // axes of one value, in the file's order
+  std::variant<GridSeries, GridField> shape;
+};
+
+// The view of the table after the choices. Throws PlotUsageError when a choice names an
+// axis or a value the grid lacks, or when more than two axes vary (naming those it
+// could fix); PlotError when two rows hold the same point or no value is finite.
+GridView view_grid(const GridTable& table, const std::vector<AxisChoice>& choices);
+
+}  // namespace kerbonix::plot

@@ -1,0 +1,30 @@
+// The lines and fields of a columns file: comment lines start with #, % or !, and
+// fields are separated by blanks or tabs, or by one comma or semicolon.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace kerbonix::tables {
+
+// Walks the lines that hold something: not blank and not a comment. Lines end in LF
+// or CR LF; the last one may lack its end; a byte-order mark at the start is skipped.
+class ContentLines {
+ public:
+  explicit ContentLines(std::string_view text);
+
+  // The next such line and its number in the file (from 1); false at the end.
+  bool next(std::size_t& number, std::string_view& line);
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::size_t number_ = 0;
+};
+
+// The fields of a line, in order. Blanks around a comma or semicolon belong to it;
+// two of them in a row, or one at the end, enclose an empty field.
+void split_fields(std::string_view line, std::vector<std::string_view>& fields);
+
+}  // namespace kerbonix::tables

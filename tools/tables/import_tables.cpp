@@ -1,0 +1,119 @@
+// The imported dates come in either order; the past half of the tables runs from
+// the most recent date back, the future half forward, and a date 0 is in both.
+// With ϖ from the moving equinox the precession ψ of the tables is 0.
+#include "tools/tables/import_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "solution/decimal_text.h"
+#include "tools/tables/import_grid.h"
+#include "tools/tables/orbit_columns.h"
+#include "tools/tables/table_output.h"
+#include "tools/tables/table_text.h"
+
+namespace kerbonix::tables {
+namespace {
+
+constexpr std::string_view parameter_file_name = "Kerbonix.par";
+
+std::string read_whole_file(const std::filesystem::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  std::string text;
+  constexpr std::size_t chunk = 1 << 20;
+  while (stream) {
+    const std::size_t size = text.size();
+    text.resize(size + chunk);
+    stream.read(text.data() + size, chunk);
+    text.resize(size + static_cast<std::size_t>(stream.gcount()));
+  }
+  if (stream.bad() || !stream.eof()) throw std::runtime_error(path.string() + ": cannot be read");
+  return text;
+}
+
+void refuse_to_replace(const std::filesystem::path& directory) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(directory, error)) {
+    throw std::runtime_error(directory.string() + ": not an existing directory");
+  }
+  const TableSet names = empty_table_set();
+  std::vector<std::string_view> files = {parameter_file_name};
+  for (const TableFile& table : names) files.push_back(table.name);
+  for (const std::string_view name : files) {
+    const auto path = directory / name;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+      throw std::runtime_error(path.string() + ": exists already; --force replaces it");
+    }
+  }
+}
+
+std::string kyr_text(double kyr) { return shortest_decimal(kyr) + " thousand years"; }
+
+void keep_span(std::vector<ImportedOrbit>& dates, const ImportOptions& options, const std::string& source) {
+  const double from = options.span_from_kyr.value_or(-std::numeric_limits<double>::infinity());
+  const double to = options.span_to_kyr.value_or(std::numeric_limits<double>::infinity());
+  std::erase_if(dates, [&](const ImportedOrbit& date) { return date.date_kyr < from || date.date_kyr > to; });
+  if (dates.empty()) throw std::runtime_error(source + ": no date lies in the span of --span-from and --span-to");
+}
+
+TableLine line_of(const ImportedOrbit& date) {
+  const OrbitAtTime orbit{.ecc_cos_peri = date.eccentricity * std::cos(date.perihelion_rad),
+                          .ecc_sin_peri = date.eccentricity * std::sin(date.perihelion_rad)};
+  return table_line(date.date_kyr, orbit, date.obliquity_rad);
+}
+
+// dates: increasing.
+TableSet tables_of(const std::vector<ImportedOrbit>& dates) {
+  TableSet tables = empty_table_set();
+  // Room for the longest lines: five and three numbers of 24 characters at most.
+  const auto past = static_cast<std::size_t>(
+      std::count_if(dates.begin(), dates.end(), [](const ImportedOrbit& date) { return date.date_kyr <= 0.0; }));
+  const auto future = static_cast<std::size_t>(
+      std::count_if(dates.begin(), dates.end(), [](const ImportedOrbit& date) { return date.date_kyr >= 0.0; }));
+  for (std::size_t i = 0; i < tables.size(); ++i) tables[i].text.reserve((i < 2 ? past : future) * (i % 2 == 0 ? 125 : 75));
+  for (auto date = dates.rbegin(); date != dates.rend(); ++date) {
+    if (date->date_kyr <= 0.0) append_table_line(tables[0], tables[1], line_of(*date));
+  }
+  for (const ImportedOrbit& date : dates) {
+    if (date.date_kyr >= 0.0) append_table_line(tables[2], tables[3], line_of(date));
+  }
+  return tables;
+}
+
+std::string gap_warning(const std::vector<ImportedOrbit>& dates, const ImportGrid& grid, const std::string& source) {
+  if (!grid.first_gap) return {};
+  const std::size_t i = *grid.first_gap;
+  const double step = intended_decimal(std::fabs(dates[i].date_kyr - dates[i - 1].date_kyr), 0.0);
+  return source + ", line " + std::to_string(dates[i].line) + ": a step of " + kyr_text(step) +
+         " where the dates before it are " + kyr_text(grid.spacing_kyr) +
+         " apart; the run of Kerbonix.par steps by the latter and misses dates beyond here (first gap only)";
+}
+
+}  // namespace
+
+ImportSummary import_tables(const ImportOptions& options) {
+  if (!options.force) refuse_to_replace(options.output_directory);
+  const std::string source = options.input_file.string();
+  std::vector<ImportedOrbit> dates = read_orbit_columns(read_whole_file(options.input_file), options.columns, source);
+  keep_span(dates, options, source);
+  if (std::min(dates.front().date_kyr, dates.back().date_kyr) > 0.0) {
+    throw std::runtime_error(source + ": every date lies after 0, but the tables need one at or before 0 "
+                                      "(the program reads the past element table at start-up)");
+  }
+  const ImportGrid grid = import_grid(dates);
+  const ImportSummary summary{dates.size(), gap_warning(dates, grid, source)};
+  std::vector<TableFile> files = {{parameter_file_name, parameter_file_text(grid, dates, options.solar_constant)}};
+
+  if (dates.size() >= 2 && dates[1].date_kyr < dates[0].date_kyr) std::reverse(dates.begin(), dates.end());
+  TableSet tables = tables_of(dates);
+  files.insert(files.begin(), std::make_move_iterator(tables.begin()), std::make_move_iterator(tables.end()));
+  write_files(options.output_directory, files);
+  return summary;
+}
+
+}  // namespace kerbonix::tables

@@ -1,0 +1,22 @@
+// Importing another orbital solution: its columns file read and checked, then the
+// four tables and a Kerbonix.par that names them written together into one directory.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "tools/tables/command_line.h"
+
+namespace kerbonix::tables {
+
+struct ImportSummary {
+  std::size_t date_count = 0;
+  std::string gap_warning;  // empty when the dates are evenly spaced
+};
+
+// Throws std::runtime_error with a message naming the file (and line) at fault;
+// nothing is written then.
+ImportSummary import_tables(const ImportOptions& options);
+
+}  // namespace kerbonix::tables
