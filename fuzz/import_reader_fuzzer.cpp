@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_session.h"
+#include "solution/decimal_text.h"
 #include "tools/tables/column_spec.h"
 #include "tools/tables/import_grid.h"
-#include "tools/tables/decimal_text.h"
 #include "tools/tables/orbit_columns.h"
 
 namespace kerbonix::fuzz {
@@ -70,7 +70,7 @@ void check_grid(const std::vector<kerbonix::tables::ImportedOrbit>& dates) {
   if (oldest > 0.0 || !ordinary(oldest)) return;
   const kerbonix::tables::ImportGrid grid = kerbonix::tables::import_grid(dates);
   const double first_years = grid.datedebut_myr * 1000000.0;
-  const double oldest_years = kerbonix::tables::scaled_decimal(oldest, 3);
+  const double oldest_years = kerbonix::scaled_decimal(oldest, 3);
   if (!(first_years <= oldest_years && oldest_years - first_years <= 1e-14 * std::fabs(oldest_years))) {
     finding("a first date of the grid away from the oldest date");
   }

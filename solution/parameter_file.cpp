@@ -5,7 +5,7 @@
 
 namespace kerbonix {
 
-ParameterValues read_parameter_file() {
+ParameterValues read_parameter_file(std::string_view path) {
   ParameterValues p;
   const GroupVariable variables[] = {
       {"nomascpos", GroupVariable::Kind::text, p.nomascpos.span()},
@@ -17,7 +17,7 @@ ParameterValues read_parameter_file() {
       {"datefin", GroupVariable::Kind::real, {}, &p.datefin},
       {"so", GroupVariable::Kind::real, {}, &p.so},
   };
-  open_unit(parameter_file_unit, parameter_file_name, OpenStatus::old);
+  open_unit(parameter_file_unit, path, OpenStatus::old);
   read_group(parameter_file_unit, {"NAMSTD", variables});
   close_unit(parameter_file_unit);
   return p;

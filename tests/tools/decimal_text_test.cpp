@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "tools/tables/decimal_text.h"
+#include "solution/decimal_text.h"
 #include "tools/tables/import_grid.h"
 
 namespace kerbonix::tables {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "solution/decimal_text.h"
 #include "tests/e2e/fixtures.h"
 #include "tests/e2e/session.h"
 #include "tests/tools/table_test_support.h"
-#include "tools/tables/decimal_text.h"
 
 namespace kerbonix::tables {
 namespace {

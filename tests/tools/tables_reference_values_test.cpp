@@ -4,9 +4,10 @@
 
 #include <cmath>
 
+#include "astro/angle_constants.h"
+#include "solution/orbital_series.h"
+#include "solution/series_coefficients.h"
 #include "tests/tools/table_test_support.h"
-#include "tools/tables/orbital_series.h"
-#include "tools/tables/series_coefficients.h"
 
 namespace kerbonix::tables {
 namespace {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "tools/tables/decimal_text.h"
+#include "solution/decimal_text.h"
 
 namespace kerbonix::tables {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tools/tables/decimal_text.h"
+#include "solution/decimal_text.h"
 #include "tools/tables/table_text.h"
 
 namespace kerbonix::tables {

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tools/tables/decimal_text.h"
+#include "solution/decimal_text.h"
 #include "tools/tables/import_grid.h"
 #include "tools/tables/orbit_columns.h"
 #include "tools/tables/table_output.h"

@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include "solution/series_coefficients.h"
 #include "tools/tables/command_line.h"
 #include "tools/tables/import_tables.h"
-#include "tools/tables/series_coefficients.h"
 #include "tools/tables/table_output.h"
 #include "tools/tables/table_text.h"
 
@@ -20,7 +20,7 @@ constexpr int failure_status = 1;
 
 void generate(const kerbonix::tables::GeneratorOptions& options) {
   using namespace kerbonix::tables;
-  const SeriesCoefficients coefficients = read_series_coefficients(options.coefficients_directory);
+  const kerbonix::SeriesCoefficients coefficients = kerbonix::read_series_coefficients(options.coefficients_directory);
   write_files(options.output_directory, build_table_set(coefficients, options.span_kyr, options.step_kyr));
 }
 

@@ -7,9 +7,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "astro/degrees.h"
+#include "solution/decimal_text.h"
+#include "solution/orbital_series.h"
 #include "tools/tables/column_text.h"
-#include "tools/tables/decimal_text.h"
-#include "tools/tables/orbital_series.h"
 
 namespace kerbonix::tables {
 namespace {

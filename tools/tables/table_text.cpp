@@ -5,6 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "astro/degrees.h"
+
 namespace kerbonix::tables {
 namespace {
 

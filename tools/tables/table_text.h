@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "tools/tables/decimal_text.h"
-#include "tools/tables/orbital_series.h"
-#include "tools/tables/series_coefficients.h"
+#include "solution/decimal_text.h"
+#include "solution/orbital_series.h"
+#include "solution/series_coefficients.h"
 
 namespace kerbonix::tables {
 

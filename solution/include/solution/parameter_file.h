@@ -1,6 +1,8 @@
 // The parameter file "Kerbonix.par": the group NAMSTD, read once and kept as read.
 #pragma once
 
+#include <string_view>
+
 #include "solution/table_set.h"
 #include "textio/text_field.h"
 
@@ -21,8 +23,9 @@ struct ParameterValues {
   double so = 0.0;           // solar constant, W/m^2
 };
 
-// Opens the file on unit 18, reads the group NAMSTD and closes it.
-ParameterValues read_parameter_file();
+// Opens the file on unit 18, reads the group NAMSTD and closes it. The menu programs
+// read "Kerbonix.par" of the current directory; the batch program may name another.
+ParameterValues read_parameter_file(std::string_view path = parameter_file_name);
 
 // The four table names as the fields hold them.
 TableNames table_names_of(const ParameterValues& parameters);

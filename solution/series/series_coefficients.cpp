@@ -1,6 +1,6 @@
 // Reader of the coefficient CSV files: one comment line starting with "#", one
 // header line naming the columns, then one row per term or constant.
-#include "tools/tables/series_coefficients.h"
+#include "solution/series_coefficients.h"
 
 #include <fstream>
 #include <optional>
@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "tools/tables/decimal_text.h"
+#include "solution/decimal_text.h"
 
-namespace kerbonix::tables {
+namespace kerbonix {
 namespace {
 
 class CsvFile {
@@ -128,4 +128,4 @@ SeriesCoefficients read_series_coefficients(const std::filesystem::path& directo
   return coefficients;
 }
 
-}  // namespace kerbonix::tables
+}  // namespace kerbonix

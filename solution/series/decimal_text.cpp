@@ -1,13 +1,13 @@
 // Numbers are checked against their written form here and converted by
 // std::from_chars, which rounds correctly, after the exponent has been adjusted.
-#include "tools/tables/decimal_text.h"
+#include "solution/decimal_text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
-namespace kerbonix::tables {
+namespace kerbonix {
 namespace {
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -100,4 +100,4 @@ double scaled_decimal(double value, int power) {
   return read_decimal(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), power).value_or(value);
 }
 
-}  // namespace kerbonix::tables
+}  // namespace kerbonix

@@ -2,12 +2,10 @@
 // fixed 1950 frame, the obliquity and the general precession in longitude.
 #pragma once
 
-#include "tools/tables/series_coefficients.h"
+#include "astro/orbit.h"
+#include "solution/series_coefficients.h"
 
-namespace kerbonix::tables {
-
-inline constexpr double pi = 3.141592653589793;
-inline constexpr double radians_per_degree = pi / 180.0;
+namespace kerbonix {
 
 // The orbit at one time t, in years after 1950 AD (negative in the past).
 struct OrbitAtTime {
@@ -26,6 +24,8 @@ double eccentricity(const OrbitAtTime& orbit);
 // degrees reduced to [0, 360). The Sun seen from the Earth is then at ω̃ + 180°.
 double perihelion_from_moving_equinox_deg(const OrbitAtTime& orbit);
 
-inline double radians_from_degrees(double degrees) { return radians_per_degree * degrees; }
+// The orbit as the insolation formulas take it, its angles in radians, in full double
+// precision: the same values the tables are written from.
+Orbit orbit_of(const OrbitAtTime& orbit);
 
-}  // namespace kerbonix::tables
+}  // namespace kerbonix

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace kerbonix::tables {
+namespace kerbonix {
 
 // The shortest decimal form that reads back as the same double.
 std::string shortest_decimal(double value);
@@ -21,4 +21,4 @@ std::optional<double> read_decimal(std::string_view text, int power = 0);
 // The double nearest to the shortest decimal of value times 10^power.
 double scaled_decimal(double value, int power);
 
-}  // namespace kerbonix::tables
+}  // namespace kerbonix

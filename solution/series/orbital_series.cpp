@@ -1,10 +1,12 @@
 // The trigonometric series of the orbital elements; every rate times t is an
 // angle in arcsec and every phase is in degrees.
-#include "tools/tables/orbital_series.h"
+#include "solution/orbital_series.h"
 
 #include <cmath>
 
-namespace kerbonix::tables {
+#include "astro/degrees.h"
+
+namespace kerbonix {
 namespace {
 
 constexpr double degrees_per_arcsec = 1.0 / 3600.0;
@@ -41,14 +43,17 @@ OrbitAtTime evaluate_orbit(const SeriesCoefficients& coefficients, double t_year
 }
 
 double eccentricity(const OrbitAtTime& orbit) {
-  return std::sqrt(orbit.ecc_cos_peri * orbit.ecc_cos_peri + orbit.ecc_sin_peri * orbit.ecc_sin_peri);
+  return eccentricity_from_components(orbit.ecc_cos_peri, orbit.ecc_sin_peri);
 }
 
 double perihelion_from_moving_equinox_deg(const OrbitAtTime& orbit) {
-  const double fixed_frame_deg = std::atan2(orbit.ecc_sin_peri, orbit.ecc_cos_peri) / radians_per_degree;
-  double reduced = std::fmod(fixed_frame_deg + orbit.precession_deg, 360.0);
-  if (reduced < 0.0) reduced += 360.0;
-  return reduced < 360.0 ? reduced : 0.0;
+  const double fixed_frame_deg = degrees_from_radians(std::atan2(orbit.ecc_sin_peri, orbit.ecc_cos_peri));
+  return degrees_within_turn(fixed_frame_deg + orbit.precession_deg);
 }
 
-}  // namespace kerbonix::tables
+Orbit orbit_of(const OrbitAtTime& orbit) {
+  return {orbit.ecc_cos_peri, orbit.ecc_sin_peri, radians_from_degrees(orbit.obliquity_deg),
+          radians_from_degrees(orbit.precession_deg)};
+}
+
+}  // namespace kerbonix

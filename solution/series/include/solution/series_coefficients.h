@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace kerbonix::tables {
+namespace kerbonix {
 
 // One term A·cos(rate·t + phase) or A·sin(rate·t + phase) of a series.
 struct SeriesTerm {
@@ -27,4 +27,4 @@ struct SeriesCoefficients {
 // directory. Throws std::runtime_error naming the file and line on any fault.
 SeriesCoefficients read_series_coefficients(const std::filesystem::path& directory);
 
-}  // namespace kerbonix::tables
+}  // namespace kerbonix

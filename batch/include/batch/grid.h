@@ -1,0 +1,61 @@
+// The grid of a run: the dates (absent for an orbit given directly) and the place axes
+// of the quantity, and its cutting into boxes of neighbouring points, the chunks that
+// workers compute and the writer writes in order.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "batch/quantity.h"
+
+namespace kerbonix::batch {
+
+struct Axis {
+  AxisKind kind;
+  std::vector<double> values;
+};
+
+// Points run with the dates outermost, then the first place axis, then the second:
+// the order of the CSV rows and of the NetCDF dimensions.
+struct Grid {
+  bool has_time = true;
+  Axis time{AxisKind::time, {}};
+  std::vector<Axis> places;  // the quantity's place axes, in its order
+
+  // The three extents, dates first; an absent axis counts 1.
+  std::array<std::size_t, 3> extents() const;
+  std::uint64_t point_count() const;
+  // The axis of each of the three dimensions, dates first; null for an absent one.
+  std::array<const Axis*, 3> dimension_axes() const;
+};
+
+// A box of the grid: the points start[d] <= i < start[d] + count[d] in each dimension.
+struct Chunk {
+  std::array<std::size_t, 3> start{};
+  std::array<std::size_t, 3> count{};
+  std::size_t point_count() const { return count[0] * count[1] * count[2]; }
+};
+
+// The grid cut into boxes of at most `target_points` points, in the order of the
+// points: whole rows of the inner dimensions where they fit, else slices of one. The
+// cut depends on the grid and the target alone.
+class ChunkPlan {
+ public:
+  ChunkPlan(std::array<std::size_t, 3> extents, std::size_t target_points);
+
+  std::size_t chunk_count() const { return chunk_count_; }
+  Chunk chunk(std::size_t index) const;
+  // The largest box: the extents of every chunk but the last along the split dimension.
+  std::array<std::size_t, 3> full_box() const;
+
+ private:
+  std::array<std::size_t, 3> extents_;
+  int split_ = 0;              // the dimension that chunks divide
+  std::size_t per_chunk_ = 1;  // indices of the split dimension per chunk
+  std::size_t parts_ = 1;      // chunks per row of the split dimension
+  std::size_t chunk_count_ = 0;
+};
+
+}  // namespace kerbonix::batch

@@ -1,0 +1,45 @@
+// The NetCDF format (netCDF-4, CF conventions): a dimension and a coordinate variable
+// per axis, the result variables with units and a NaN _FillValue, global attributes
+// naming the program, its version, the solution and the solar constant. Each chunk is
+// written as one hyperslab, so memory stays bounded whatever the size of the grid.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "batch/grid.h"
+#include "batch/quantity.h"
+#include "batch/result_writer.h"
+
+namespace kerbonix::batch {
+
+struct NetcdfAttributes {
+  std::string solution;
+  double solar_constant;
+};
+
+class NetcdfWriter : public ResultWriter {
+ public:
+  // Creates the file at path, defines everything and writes the coordinates; `name`
+  // names the output in error messages. chunk_box is the largest chunk of the plan:
+  // the storage chunks of the result variables.
+  NetcdfWriter(const std::string& path, std::string name, const Grid& grid, Quantity quantity,
+               const std::array<std::size_t, 3>& chunk_box, const NetcdfAttributes& attributes);
+  ~NetcdfWriter() override;
+
+  void reserve(ChunkResult& result, std::size_t max_points, std::size_t fields) const override;
+  void prepare(const Chunk&, ChunkResult&) const override {}
+  void write(const Chunk& chunk, const ChunkResult& result) override;
+  void finish() override;
+
+ private:
+  void check(int status) const;
+
+  std::string name_;
+  int file_ = -1;
+  std::array<bool, 3> present_{};  // which of the three dimensions the file has
+  std::vector<int> variables_;     // the result variables, in field order
+};
+
+}  // namespace kerbonix::batch

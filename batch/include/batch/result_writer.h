@@ -1,0 +1,33 @@
+// What the run hands a writer: each chunk's values (and text, for formats that are
+// text), prepared by a worker and written by one writer in the order of the grid.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "batch/grid.h"
+
+namespace kerbonix::batch {
+
+// The buffers of one chunk, reused from chunk to chunk.
+struct ChunkResult {
+  std::vector<double> values;  // field after field, as PointValues writes them
+  std::vector<char> text;      // the chunk's bytes, for a text format
+  std::size_t text_size = 0;
+  std::uint64_t unconverged = 0;
+};
+
+class ResultWriter {
+ public:
+  virtual ~ResultWriter() = default;
+  // Sizes the buffers of a result for the largest chunk, before any chunk is computed.
+  virtual void reserve(ChunkResult& result, std::size_t max_points, std::size_t fields) const = 0;
+  // In a worker, after the values: whatever the format makes of them; thread-safe.
+  virtual void prepare(const Chunk& chunk, ChunkResult& result) const = 0;
+  // In the writer's thread, chunk after chunk in grid order. Throws BatchError.
+  virtual void write(const Chunk& chunk, const ChunkResult& result) = 0;
+  // After the last chunk. Throws BatchError.
+  virtual void finish() = 0;
+};
+
+}  // namespace kerbonix::batch

@@ -1,0 +1,47 @@
+// From the command line to a run that can start: the options checked against each
+// other, the grid, the orbits (the parameter file and its tables, the series, or the
+// orbit given), the solar constant and the files the run reads.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/command_line.h"
+#include "batch/grid.h"
+#include "batch/orbit_source.h"
+#include "batch/quantity.h"
+
+namespace kerbonix::batch {
+
+enum class OutputFormat { csv, netcdf };
+
+// A file the run reads, and what it is to the run.
+struct InputFile {
+  std::filesystem::path path;
+  std::string role;
+};
+
+struct RunSetup {
+  Quantity quantity;
+  QuantitySettings settings;
+  Grid grid;
+  std::optional<OrbitSource> orbits;
+  double so = 0.0;
+  OutputFormat format = OutputFormat::csv;
+  std::optional<std::filesystem::path> output;  // standard output without
+  unsigned threads = 1;
+  std::vector<InputFile> inputs;
+  std::vector<std::string> warnings;  // one line each, for standard error
+};
+
+// Where the berger1978 coefficients are looked for when --coefficients is not given:
+// beside the installed program, then in the build tree.
+std::vector<std::filesystem::path> default_coefficient_directories();
+
+// Throws BatchError: usage for options that do not fit together or cannot be read,
+// data for files that cannot be read or hold what they should not.
+RunSetup set_up_run(const CommandLine& line);
+
+}  // namespace kerbonix::batch

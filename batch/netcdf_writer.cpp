@@ -1,0 +1,117 @@
+#include "batch/netcdf_writer.h"
+
+#include <netcdf.h>
+
+#include <cstring>
+#include <limits>
+
+#include "batch/batch_error.h"
+
+namespace kerbonix::batch {
+
+namespace {
+
+void put_text(int file, int variable, const char* attribute, std::string_view text, int& status) {
+  if (status == NC_NOERR) status = nc_put_att_text(file, variable, attribute, text.size(), text.data());
+}
+
+}  // namespace
+
+NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid& grid, Quantity quantity,
+                           const std::array<std::size_t, 3>& chunk_box, const NetcdfAttributes& attributes)
+    : name_(std::move(name)) {
+  check(nc_create(path.c_str(), NC_NETCDF4 | NC_CLOBBER, &file_));
+  int status = NC_NOERR;
+  const std::string program = "Kerbonix-batch";
+  put_text(file_, NC_GLOBAL, "Conventions", "CF-1.8", status);
+  put_text(file_, NC_GLOBAL, "title", std::string(describe(quantity).name) + " from Kerbonix-batch", status);
+  put_text(file_, NC_GLOBAL, "program", program, status);
+  put_text(file_, NC_GLOBAL, "program_version", KERBONIX_VERSION, status);
+  put_text(file_, NC_GLOBAL, "solution", attributes.solution, status);
+  if (status == NC_NOERR) {
+    status = nc_put_att_double(file_, NC_GLOBAL, "solar_constant_W_m2", NC_DOUBLE, 1, &attributes.solar_constant);
+  }
+  check(status);
+
+  // Dimensions and coordinate variables, dates first.
+  const std::array<const Axis*, 3> dimensions = grid.dimension_axes();
+  std::vector<int> dimension_ids;
+  std::vector<std::size_t> storage_chunk;
+  std::vector<std::pair<int, const Axis*>> coordinates;
+  for (int d = 0; d < 3; ++d) {
+    present_[d] = dimensions[d] != nullptr;
+    if (!dimensions[d]) continue;
+    const AxisDescription& axis = describe(dimensions[d]->kind);
+    const std::string axis_name(axis.name);
+    int dimension = 0, variable = 0;
+    check(nc_def_dim(file_, axis_name.c_str(), dimensions[d]->values.size(), &dimension));
+    check(nc_def_var(file_, axis_name.c_str(), axis.whole_numbers ? NC_INT : NC_DOUBLE, 1, &dimension, &variable));
+    put_text(file_, variable, "units", axis.units, status);
+    put_text(file_, variable, "long_name", axis.long_name, status);
+    if (axis.kind == AxisKind::latitude) put_text(file_, variable, "standard_name", "latitude", status);
+    if (axis.kind == AxisKind::time) put_text(file_, variable, "axis", "T", status);
+    check(status);
+    dimension_ids.push_back(dimension);
+    storage_chunk.push_back(chunk_box[d]);
+    coordinates.emplace_back(variable, dimensions[d]);
+  }
+
+  const double fill = std::numeric_limits<double>::quiet_NaN();
+  for (const FieldDescription& field : describe(quantity).fields) {
+    const std::string field_name(field.name);
+    int variable = 0;
+    check(nc_def_var(file_, field_name.c_str(), NC_DOUBLE, static_cast<int>(dimension_ids.size()), dimension_ids.data(),
+                     &variable));
+    if (!dimension_ids.empty()) check(nc_def_var_chunking(file_, variable, NC_CHUNKED, storage_chunk.data()));
+    check(nc_def_var_fill(file_, variable, NC_FILL, &fill));
+    put_text(file_, variable, "units", field.units, status);
+    put_text(file_, variable, "long_name", field.long_name, status);
+    check(status);
+    variables_.push_back(variable);
+  }
+  check(nc_enddef(file_));
+
+  for (const auto& [variable, axis] : coordinates) {
+    if (describe(axis->kind).whole_numbers) {
+      const std::vector<int> months(axis->values.begin(), axis->values.end());
+      check(nc_put_var_int(file_, variable, months.data()));
+    } else {
+      check(nc_put_var_double(file_, variable, axis->values.data()));
+    }
+  }
+}
+
+NetcdfWriter::~NetcdfWriter() {
+  if (file_ >= 0) nc_close(file_);
+}
+
+void NetcdfWriter::reserve(ChunkResult& result, std::size_t max_points, std::size_t fields) const {
+  result.values.resize(max_points * fields);
+}
+
+void NetcdfWriter::write(const Chunk& chunk, const ChunkResult& result) {
+  std::size_t start[3], count[3];
+  int rank = 0;
+  for (int d = 0; d < 3; ++d) {
+    if (!present_[d]) continue;
+    start[rank] = chunk.start[d];
+    count[rank] = chunk.count[d];
+    ++rank;
+  }
+  const std::size_t points = chunk.point_count();
+  for (std::size_t f = 0; f < variables_.size(); ++f) {
+    check(nc_put_vara_double(file_, variables_[f], start, count, result.values.data() + f * points));
+  }
+}
+
+void NetcdfWriter::finish() {
+  const int status = nc_close(file_);
+  file_ = -1;
+  check(status);
+}
+
+void NetcdfWriter::check(int status) const {
+  if (status != NC_NOERR) fail_data(name_ + ": " + nc_strerror(status));
+}
+
+}  // namespace kerbonix::batch

@@ -1,0 +1,37 @@
+#include "batch/orbit_source.h"
+
+#include <cmath>
+
+#include "astro/degrees.h"
+#include "solution/decimal_text.h"
+#include "solution/orbital_series.h"
+
+namespace kerbonix::batch {
+
+namespace {
+
+struct OrbitAt {
+  double date_kyr;
+  std::optional<Orbit> operator()(const TableOrbits& source) const {
+    return source.tables.orbit_at(date_kyr, source.interpolate);
+  }
+  // The years of the date's decimal, exactly as the table generator forms them.
+  std::optional<Orbit> operator()(const SeriesOrbits& source) const {
+    return orbit_of(evaluate_orbit(source.coefficients, scaled_decimal(date_kyr, 3)));
+  }
+  std::optional<Orbit> operator()(const FixedOrbit& source) const { return source.orbit; }
+};
+
+}  // namespace
+
+Orbit orbit_from_elements(double eccentricity, double obliquity_deg, double perihelion_deg) {
+  // The Sun's perihelion is half a turn from the Earth's; with no precession, atan2 of
+  // the vector plus half a turn gives it back.
+  const double perihelion = radians_from_degrees(perihelion_deg);
+  return {eccentricity * std::cos(perihelion), eccentricity * std::sin(perihelion), radians_from_degrees(obliquity_deg),
+          0.0};
+}
+
+std::optional<Orbit> OrbitSource::orbit_at(double date_kyr) const { return std::visit(OrbitAt{date_kyr}, source_); }
+
+}  // namespace kerbonix::batch

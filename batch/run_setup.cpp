@@ -1,0 +1,294 @@
+// The rules that tie the options together: each quantity's axes, one source of orbits,
+// where the dates and the solar constant come from, and what the output may be.
+#include "batch/run_setup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "batch/batch_error.h"
+#include "batch/date_file.h"
+#include "batch/solution_files.h"
+#include "batch/value_list.h"
+#include "solution/decimal_text.h"
+#include "solution/time_grid.h"
+
+namespace kerbonix::batch {
+
+namespace {
+
+constexpr double default_solar_constant = 1365.0;  // W/m2, as in the bundled parameter file
+constexpr double series_validity_kyr = 1000.0;
+
+std::vector<double> parsed_list(const std::string& option, const std::string& text, bool whole_numbers) {
+  ValueList parsed = whole_numbers ? parse_whole_number_list(text) : parse_value_list(text);
+  if (auto* fault = std::get_if<ListFault>(&parsed)) fail_usage(option + ": " + fault->message);
+  return std::get<std::vector<double>>(std::move(parsed));
+}
+
+double parsed_number(const std::string& option, std::string_view text) {
+  const std::optional<double> value = read_decimal(text);
+  if (!value) fail_usage(option + ": " + in_quotes(text) + " is not a decimal number");
+  return *value;
+}
+
+const std::optional<std::string>& place_option(const CommandLine& line, AxisKind kind) {
+  switch (kind) {
+    case AxisKind::latitude:
+      return line.latitude;
+    case AxisKind::month:
+      return line.month;
+    default:
+      return line.longitude;
+  }
+}
+
+// The quantity's place axes from their options; options of other axes are refused.
+std::vector<Axis> place_axes(const CommandLine& line, Quantity quantity) {
+  const QuantityDescription& described = describe(quantity);
+  std::vector<Axis> axes;
+  for (AxisKind kind : described.place_axes) {
+    const AxisDescription& axis = describe(kind);
+    const std::optional<std::string>& text = place_option(line, kind);
+    if (!text) fail_usage(std::string(described.name) + " needs " + std::string(axis.option) + " LIST");
+    axes.push_back({kind, parsed_list(std::string(axis.option), *text, axis.whole_numbers)});
+  }
+  for (AxisKind kind : {AxisKind::latitude, AxisKind::true_longitude, AxisKind::month}) {
+    const std::string_view option = describe(kind).option;
+    const bool needed = std::any_of(described.place_axes.begin(), described.place_axes.end(),
+                                    [&](AxisKind k) { return describe(k).option == option; });
+    if (place_option(line, kind) && !needed) {
+      fail_usage(std::string(option) + " does not apply to " + std::string(described.name));
+    }
+  }
+  return axes;
+}
+
+enum class Source { tables, series, fixed };
+
+Source source_of(const CommandLine& line, Quantity quantity) {
+  if (line.orbit) {
+    for (const auto& [given, option] : {std::pair{line.solution.has_value(), "--solution"},
+                                        {line.coefficients.has_value(), "--coefficients"},
+                                        {line.dates.has_value(), "--dates"},
+                                        {line.interpolate, "--interpolate"}}) {
+      if (given) fail_usage(std::string(option) + " does not apply with --orbit, which gives the orbit of one date");
+    }
+    if (quantity == Quantity::orbit) fail_usage("orbit with --orbit would only repeat the orbit given");
+    return Source::fixed;
+  }
+  const std::string solution = line.solution.value_or("tables");
+  if (solution != "tables" && solution != "berger1978") {
+    fail_usage("--solution: " + in_quotes(solution) + " is not a solution; choose tables or berger1978");
+  }
+  const Source source = solution == "tables" ? Source::tables : Source::series;
+  if (line.coefficients && source != Source::series) fail_usage("--coefficients needs --solution berger1978");
+  if (line.interpolate && source != Source::tables) {
+    fail_usage("--interpolate applies to the tables only; the series give every date");
+  }
+  return source;
+}
+
+Orbit given_orbit(const std::string& text) {
+  const std::vector<std::string_view> parts = split_at(text, ',');
+  if (parts.size() != 3) fail_usage("--orbit: " + in_quotes(text) + " is not E,OBLIQUITY,VARPI");
+  const double e = parsed_number("--orbit", parts[0]);
+  if (!(e >= 0.0 && e < 1.0)) fail_usage("--orbit: the eccentricity " + in_quotes(parts[0]) + " is not in [0, 1)");
+  return orbit_from_elements(e, parsed_number("--orbit", parts[1]), parsed_number("--orbit", parts[2]));
+}
+
+// The menu programs' dates: the first date, then the step added again and again, in
+// years; written in thousands of years as the tables count them.
+std::vector<double> grid_dates(const ParameterFile& parameters) {
+  const TimeGrid grid = time_grid_of(parameters.values);
+  if (grid.date_count <= 0) {
+    fail_data(parameters.path.string() + ": its time grid has no date (datedebut, datefin, pas); give --dates");
+  }
+  if (static_cast<std::size_t>(grid.date_count) > max_axis_values) {
+    fail_data(parameters.path.string() + ": its time grid has more than 100000000 dates; give --dates");
+  }
+  std::vector<double> dates;
+  dates.reserve(static_cast<std::size_t>(grid.date_count));
+  double t = grid.first_year;
+  for (std::int32_t i = 0; i < grid.date_count; ++i) {
+    dates.push_back(t / 1000.0);
+    t = t + grid.step_year;
+  }
+  return dates;
+}
+
+std::filesystem::path program_directory() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : program.parent_path();
+}
+
+std::filesystem::path coefficient_directory(const CommandLine& line) {
+  if (line.coefficients) return *line.coefficients;
+  const auto candidates = default_coefficient_directories();
+  for (const std::filesystem::path& directory : candidates) {
+    std::error_code error;
+    if (std::filesystem::is_directory(directory, error)) return directory;
+  }
+  std::string looked;
+  for (const auto& directory : candidates) looked += (looked.empty() ? "" : " and ") + directory.string();
+  fail_data("the berger1978 coefficients are not beside the program (looked in " + looked +
+            "); use --coefficients DIR");
+}
+
+void check_output(const CommandLine& line, RunSetup& run) {
+  run.format = line.format == "netcdf" ? OutputFormat::netcdf : OutputFormat::csv;
+  if (!line.output) {
+    if (run.format == OutputFormat::netcdf) fail_usage("--format netcdf needs -o FILE");
+    return;
+  }
+  const std::filesystem::path target = *line.output;
+  std::error_code error;
+  if (target.empty()) fail_usage("-o needs a file name");
+  if (std::filesystem::is_directory(target, error))
+    fail_usage("-o " + target.string() + ": is a directory; name a file");
+  const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
+  if (!std::filesystem::is_directory(directory, error)) {
+    fail_usage("-o " + target.string() + ": no such directory " + directory.string());
+  }
+  run.output = target;
+}
+
+void use_series(const CommandLine& line, RunSetup& run) {
+  const std::filesystem::path directory = coefficient_directory(line);
+  for (const char* name : {"obliquity.csv", "eccentricity.csv", "precession.csv", "constants.csv"}) {
+    run.inputs.push_back({directory / name, "a coefficient file"});
+  }
+  run.orbits.emplace(SeriesOrbits{load_coefficients(directory)}, "berger1978 series");
+  const std::vector<double>& dates = run.grid.time.values;
+  if (std::any_of(dates.begin(), dates.end(), [](double d) { return std::fabs(d) > series_validity_kyr; })) {
+    run.warnings.push_back(
+        "warning: dates beyond 1000 kyr from 1950 lie outside the span of the berger1978 series (about a million "
+        "years either way)");
+  }
+}
+
+// Only the halves that the dates need are read, as the menu programs open only those.
+void use_tables(const CommandLine& line, const ParameterFile& parameters, RunSetup& run) {
+  const std::vector<double>& dates = run.grid.time.values;
+  const bool negative = std::any_of(dates.begin(), dates.end(), [](double d) { return d <= 0.0; });
+  const bool positive = std::any_of(dates.begin(), dates.end(), [](double d) { return d > 0.0; });
+  const TableNames names = table_paths(parameters);
+  if (negative)
+    run.inputs.insert(run.inputs.end(), {{names.negative_elements, "a table"}, {names.negative_precession, "a table"}});
+  if (positive)
+    run.inputs.insert(run.inputs.end(), {{names.positive_elements, "a table"}, {names.positive_precession, "a table"}});
+  std::string description = "tables of " + parameters.path.string();
+  if (line.interpolate) description += ", interpolated linearly between their lines";
+  run.orbits.emplace(TableOrbits{load_parameter_tables(parameters, negative, positive), line.interpolate}, description);
+}
+
+std::string quantity_names() {
+  std::string names;
+  const auto quantities = all_quantities();
+  for (std::size_t i = 0; i < quantities.size(); ++i) {
+    names += i == 0 ? "" : i + 1 == quantities.size() ? " or " : ", ";
+    names += quantities[i].name;
+  }
+  return names;
+}
+
+const std::optional<std::string>& setting_option(const CommandLine& line, Setting setting) {
+  switch (setting) {
+    case Setting::from_longitude: return line.from;
+    case Setting::to_longitude: return line.to;
+    case Setting::level: break;
+  }
+  return line.level;
+}
+
+// Each setting of the quantity is required, the others refused.
+QuantitySettings quantity_settings(const CommandLine& line, Quantity quantity) {
+  const QuantityDescription& described = describe(quantity);
+  QuantitySettings settings;
+  for (Setting setting : {Setting::from_longitude, Setting::to_longitude, Setting::level}) {
+    const std::string option(describe(setting).option);
+    const std::optional<std::string>& text = setting_option(line, setting);
+    const bool needed =
+        std::find(described.settings.begin(), described.settings.end(), setting) != described.settings.end();
+    if (!needed) {
+      if (text) fail_usage(option + " does not apply to " + std::string(described.name));
+      continue;
+    }
+    if (!text) fail_usage(std::string(described.name) + " needs " + option + " (" +
+                          std::string(describe(setting).meaning) + ")");
+    const double value = parsed_number(option, *text);
+    switch (setting) {
+      case Setting::from_longitude: settings.from_deg = value; break;
+      case Setting::to_longitude: settings.to_deg = value; break;
+      case Setting::level: settings.level = value; break;
+    }
+  }
+  return settings;
+}
+
+void refuse_input_as_output(const RunSetup& run) {
+  if (!run.output) return;
+  for (const InputFile& input : run.inputs) {
+    std::error_code error;
+    if (std::filesystem::equivalent(*run.output, input.path, error)) {
+      fail_usage("-o " + run.output->string() + ": is " + input.role + " of this run; name another file");
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> default_coefficient_directories() {
+  const std::filesystem::path here = program_directory();
+  return {(here / KERBONIX_INSTALLED_COEFFICIENTS).lexically_normal(), here / "data" / "berger1978"};
+}
+
+RunSetup set_up_run(const CommandLine& line) {
+  const std::optional<Quantity> quantity = quantity_named(line.quantity);
+  if (!quantity) fail_usage("unknown quantity " + in_quotes(line.quantity) + "; choose " + quantity_names());
+  RunSetup run;
+  run.quantity = *quantity;
+  run.settings = quantity_settings(line, run.quantity);
+  run.grid.places = place_axes(line, run.quantity);
+  const Source source = source_of(line, run.quantity);
+  check_output(line, run);
+  run.threads = line.threads.value_or(std::max(1u, std::thread::hardware_concurrency()));
+  std::optional<double> so;
+  if (line.solar_constant) so = parsed_number("--solar-constant", *line.solar_constant);
+  std::optional<Orbit> given;
+  if (line.orbit) given = given_orbit(*line.orbit);
+  const bool date_file = line.dates && line.dates->starts_with('@');
+  if (line.dates && !date_file) run.grid.time.values = parsed_list("--dates", *line.dates, false);
+
+  // The command line is good: now the files.
+  if (date_file) {
+    const std::filesystem::path path = line.dates->substr(1);
+    run.grid.time.values = read_date_file(path);
+    run.inputs.push_back({path, "the dates"});
+  }
+  std::optional<ParameterFile> parameters;
+  if (source == Source::tables || (source == Source::series && !line.dates) || line.par) {
+    parameters = read_parameters(line.par);
+    run.inputs.push_back({parameters->path, "the parameter file"});
+    if (!line.dates && source != Source::fixed) run.grid.time.values = grid_dates(*parameters);
+  }
+  run.so = so ? *so : parameters ? parameters->values.so : default_solar_constant;
+
+  switch (source) {
+    case Source::fixed:
+      run.grid.has_time = false;
+      run.orbits.emplace(FixedOrbit{*given}, "the orbit given: " + *line.orbit);
+      break;
+    case Source::series:
+      use_series(line, run);
+      break;
+    case Source::tables:
+      use_tables(line, *parameters, run);
+      break;
+  }
+  refuse_input_as_output(run);
+  return run;
+}
+
+}  // namespace kerbonix::batch

@@ -1,0 +1,60 @@
+// The cutting of a grid into chunks: boxes that together hold every point once, in the
+// order of the points, none above the target unless one index alone is more.
+#include <gtest/gtest.h>
+
+#include "batch/grid.h"
+
+namespace kerbonix::batch {
+namespace {
+
+// The row-major index of a point.
+std::size_t linear(const std::array<std::size_t, 3>& extents, std::size_t t, std::size_t a, std::size_t b) {
+  return (t * extents[1] + a) * extents[2] + b;
+}
+
+TEST(ChunkPlan, ChunksFollowEachOtherInPointOrderAndCoverTheGrid) {
+  struct Case {
+    std::array<std::size_t, 3> extents;
+    std::size_t target;
+  };
+  const Case cases[] = {
+      {{101, 181, 360}, 16384}, {{2001, 37, 12}, 256}, {{1, 1, 1}, 4096},      {{7, 1, 1}, 3},
+      {{1, 1, 100000}, 16384},  {{3, 5, 7}, 1},        {{3, 5, 7}, 35},        {{3, 5, 7}, 36},
+      {{3, 5, 7}, 1000},        {{4, 1, 9}, 10},       {{1, 181, 360}, 16384},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.extents[0] << "x" << c.extents[1] << "x" << c.extents[2] << " target "
+                                      << c.target);
+    const ChunkPlan plan(c.extents, c.target);
+    std::size_t next = 0;
+    std::size_t full = 1;
+    for (std::size_t extent : plan.full_box()) full *= extent;
+    for (std::size_t i = 0; i < plan.chunk_count(); ++i) {
+      const Chunk chunk = plan.chunk(i);
+      ASSERT_GT(chunk.point_count(), 0u);
+      ASSERT_LE(chunk.point_count(), full);
+      for (std::size_t t = chunk.start[0]; t < chunk.start[0] + chunk.count[0]; ++t) {
+        for (std::size_t a = chunk.start[1]; a < chunk.start[1] + chunk.count[1]; ++a) {
+          for (std::size_t b = chunk.start[2]; b < chunk.start[2] + chunk.count[2]; ++b) {
+            ASSERT_EQ(linear(c.extents, t, a, b), next);
+            ++next;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(next, c.extents[0] * c.extents[1] * c.extents[2]);
+    EXPECT_LE(full, c.target);
+  }
+}
+
+TEST(ChunkPlan, AFieldOfOneDateIsCutAlongItsLatitudes) {
+  const ChunkPlan plan({101, 181, 360}, 16384);
+  EXPECT_EQ(plan.full_box(), (std::array<std::size_t, 3>{1, 45, 360}));
+  EXPECT_EQ(plan.chunk_count(), 101u * 5u);
+  const Chunk last_of_first_date = plan.chunk(4);
+  EXPECT_EQ(last_of_first_date.start, (std::array<std::size_t, 3>{0, 180, 0}));
+  EXPECT_EQ(last_of_first_date.count, (std::array<std::size_t, 3>{1, 1, 360}));
+}
+
+}  // namespace
+}  // namespace kerbonix::batch

@@ -1,0 +1,144 @@
+// The values of a chunk are the core's own values for each date and place, to the bit:
+// the menu programs' latitude in radians, the orbit of the date, the solar constant.
+#include "batch/point_values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/annual_insolation.h"
+#include "astro/daily_insolation.h"
+#include "astro/monthly_insolation.h"
+#include "solution/orbital_series.h"
+#include "solution/series_coefficients.h"
+#include "tests/support/scratch_directory.h"
+
+namespace kerbonix::batch {
+namespace {
+
+constexpr double so = 1365.0;
+
+// Two dates the tables hold (0 and -1) and one they do not (-0.5).
+class PointValuesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.write("en", "0 -0.0030891143771768176 0.016436158530627663 0 0\n-1 -0.0022334 0.01697 0 0\n");
+    dir_.write("pn", "0 0.409214631315809 0.024342042431897044\n-1 0.41147324261019 -0.2188339982753419\n");
+    const TableNames names{(dir_ / "en").string(), (dir_ / "pn").string(), "", ""};
+    orbits_.emplace(TableOrbits{load_tables(names, true, false), false}, "test tables");
+    grid_.time.values = {0.0, -0.5, -1.0};
+  }
+
+  // All values of the grid, in one chunk per point to exercise the chunk offsets too.
+  std::vector<double> values_of(Quantity quantity, std::size_t target = 1) const {
+    const PointValues values(quantity, {}, grid_, *orbits_, so);
+    const ChunkPlan plan(grid_.extents(), target);
+    std::vector<double> all;
+    for (std::size_t i = 0; i < plan.chunk_count(); ++i) {
+      const Chunk chunk = plan.chunk(i);
+      std::vector<double> out(chunk.point_count() * values.field_count());
+      values.compute(chunk, out.data());
+      all.insert(all.end(), out.begin(), out.end());
+    }
+    return all;
+  }
+
+  Orbit orbit_at(double date) const { return *orbits_->orbit_at(date); }
+
+  testing::ScratchDirectory dir_;
+  std::optional<OrbitSource> orbits_;
+  Grid grid_;
+};
+
+TEST_F(PointValuesTest, DailyValuesAreTheCoresAtEveryPoint) {
+  const double latitudes[] = {-90, -23.5, 0, 65, 100};
+  const double longitudes[] = {0, 90, 271.5, -30};
+  grid_.places = {{AxisKind::latitude, {std::begin(latitudes), std::end(latitudes)}},
+                  {AxisKind::true_longitude, {std::begin(longitudes), std::end(longitudes)}}};
+  const std::vector<double> daily_true = values_of(Quantity::daily_true);
+  grid_.places[1].kind = AxisKind::mean_longitude;
+  const std::vector<double> daily_mean = values_of(Quantity::daily_mean, 7);
+  std::size_t p = 0;
+  for (double date : {0.0, -0.5, -1.0}) {
+    for (double latitude : latitudes) {
+      for (double longitude : longitudes) {
+        SCOPED_TRACE(::testing::Message() << date << " " << latitude << " " << longitude);
+        if (date == -0.5) {
+          EXPECT_TRUE(std::isnan(daily_true[p]));
+          EXPECT_TRUE(std::isnan(daily_mean[p]));
+        } else {
+          const double phi = latitude * 3.141592653589793 / 180.0;
+          EXPECT_EQ(daily_true[p], daily_insolation_true(orbit_at(date), longitude, phi, so));
+          EXPECT_EQ(daily_mean[p], daily_insolation_mean(orbit_at(date), longitude, phi, so));
+        }
+        ++p;
+      }
+    }
+  }
+}
+
+TEST_F(PointValuesTest, MonthlyValuesAndTheirUnconvergedCount) {
+  grid_.places = {{AxisKind::latitude, {65, 89.5}}, {AxisKind::month, {7, 12}}};
+  const PointValues values(Quantity::monthly, {}, grid_, *orbits_, so);
+  const ChunkPlan plan(grid_.extents(), 1000);
+  std::vector<double> out(12);
+  std::uint64_t unconverged = values.compute(plan.chunk(0), out.data());
+  std::uint64_t expected_unconverged = 0;
+  std::size_t p = 0;
+  for (double date : {0.0, -0.5, -1.0}) {
+    for (double latitude : {65.0, 89.5}) {
+      for (int month : {7, 12}) {
+        if (date == -0.5) {
+          EXPECT_TRUE(std::isnan(out[p++]));
+          continue;
+        }
+        const MonthlyMean mean =
+            monthly_mean_insolation(orbit_at(date), month, latitude * 3.141592653589793 / 180.0, so);
+        if (!mean.converged && !mean.polar_night) ++expected_unconverged;
+        EXPECT_EQ(out[p++], mean.value);
+      }
+    }
+  }
+  EXPECT_EQ(unconverged, expected_unconverged);
+}
+
+TEST_F(PointValuesTest, AnnualAndOrbitalValuesPerDate) {
+  const std::vector<double> annual = values_of(Quantity::annual_global);
+  ASSERT_EQ(annual.size(), 3u);
+  EXPECT_EQ(annual[0], annual_mean_insolation(orbit_at(0.0), so));
+  EXPECT_TRUE(std::isnan(annual[1]));
+
+  const std::vector<double> orbit = values_of(Quantity::orbit, 3);  // five fields of three dates
+  ASSERT_EQ(orbit.size(), 15u);
+  EXPECT_NEAR(orbit[0], 0.016724, 5e-7);  // eccentricity in 1950
+  EXPECT_NEAR(orbit[3], 23.446, 5e-4);    // obliquity
+  EXPECT_NEAR(orbit[6], 102.04, 5e-3);    // longitude of perihelion
+  EXPECT_NEAR(orbit[9], orbit[0] * std::sin(orbit[6] * 3.141592653589793 / 180), 1e-12);
+  EXPECT_NEAR(orbit[12], 1.3947, 5e-5);  // general precession, degrees
+  EXPECT_LT(orbit[14], 0.0);             // -1 kyr: not reduced
+  for (int f = 0; f < 5; ++f) EXPECT_TRUE(std::isnan(orbit[3 * f + 1]));
+}
+
+TEST(OrbitalElements, PerihelionIsReducedToOneTurnAndNaNStaysNaN) {
+  const OrbitalElements e = orbital_elements(orbit_from_elements(0.02, 24.0, 350.0));
+  EXPECT_NEAR(e.eccentricity, 0.02, 1e-15);
+  EXPECT_NEAR(e.obliquity_deg, 24.0, 1e-12);
+  EXPECT_NEAR(e.perihelion_deg, 350.0, 1e-9);
+  EXPECT_NEAR(e.climatic_precession, 0.02 * std::sin(350.0 * 3.141592653589793 / 180), 1e-15);
+  const double nan = std::nan("");
+  EXPECT_TRUE(std::isnan(orbital_elements({nan, nan, nan, nan}).perihelion_deg));
+}
+
+TEST(SeriesOrbits, AtTableDatesTheyAreTheTablesValuesUnrounded) {
+  const SeriesCoefficients coefficients = read_series_coefficients(KERBONIX_DATA_DIRECTORY "/berger1978");
+  const OrbitSource source(SeriesOrbits{coefficients}, "series");
+  // Line 2 of the bundled negative-time files, as the generator writes it.
+  const Orbit orbit = *source.orbit_at(-1.0);
+  EXPECT_EQ(orbit.ecc_cos_peri, -0.002233482782376116);
+  EXPECT_EQ(orbit.ecc_sin_peri, 0.016970039787246493);
+  EXPECT_EQ(orbit.obliquity, 0.41147324261019);
+  EXPECT_EQ(orbit.precession, -0.2188339982753419);
+}
+
+}  // namespace
+}  // namespace kerbonix::batch

@@ -1,0 +1,280 @@
+// What the batch program writes: NaN for dates the tables do not hold or values
+// between their lines, NetCDF that reads back as the CSV values, the same bytes on
+// any number of threads, the series and the orbit given, and an interrupted run that
+// leaves no output file.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netcdf.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/batch_run.h"
+#include "tests/e2e/fixtures.h"
+#include "tests/e2e/session.h"
+
+extern char** environ;
+
+namespace kerbonix::e2e {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+class BatchOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    write_tables(dir_.path(), 5);
+    write_parameter_file(dir_.path(), -0.005, 0.0, 1000.0);
+    inputs_ = dir_.entries();
+  }
+
+  BatchOutcome run(const Arguments& arguments) const {
+    BatchOutcome outcome = run_batch(dir_.path(), arguments);
+    EXPECT_EQ(outcome.status, 0) << outcome.error_output;
+    return outcome;
+  }
+
+  std::vector<double> column(const Arguments& arguments, std::size_t field) const {
+    std::vector<double> values;
+    const std::vector<std::string> lines = lines_of(run(arguments).output);
+    for (std::size_t i = 1; i < lines.size(); ++i) values.push_back(std::stod(fields_of(lines[i])[field]));
+    return values;
+  }
+
+  ScratchDirectory dir_;
+  std::vector<std::string> inputs_;
+};
+
+TEST_F(BatchOutput, DatesTheTablesDoNotHoldAreNaNUnlessInterpolated) {
+  EXPECT_EQ(run({"annual-global", "--dates", "-1.5,-6,6,0.5"}).output,
+            "date_kyr,insolation_W_m2\n-1.5,NaN\n-6,NaN\n6,NaN\n0.5,NaN\n");
+  // Obliquity and general precession are linear in the table values.
+  const std::vector<double> held = column({"orbit", "--dates", "-1,-2,0,1"}, 2);
+  const std::vector<double> between = column({"orbit", "--dates", "-1.25,0.5", "--interpolate"}, 2);
+  EXPECT_NEAR(between[0], held[0] + (held[1] - held[0]) * 0.25, 1e-12);
+  EXPECT_NEAR(between[1], (held[2] + held[3]) / 2, 1e-12);
+  const std::vector<double> precession = column({"orbit", "--dates", "-1,-2"}, 5);
+  EXPECT_NEAR(column({"orbit", "--dates", "-1.5", "--interpolate"}, 5)[0], (precession[0] + precession[1]) / 2, 1e-9);
+  EXPECT_EQ(run({"annual-global", "--dates", "-5.5,-1", "--interpolate"}).output.find("-5.5,NaN\n-1,"),
+            std::string("date_kyr,insolation_W_m2\n").size());
+}
+
+// One variable of the file as doubles, and its dimension names.
+struct NetcdfVariable {
+  std::vector<std::string> dimensions;
+  std::vector<double> values;
+  std::string units;
+};
+
+NetcdfVariable read_variable(const std::filesystem::path& path, const char* name) {
+  NetcdfVariable variable;
+  int file = 0, id = 0, rank = 0;
+  EXPECT_EQ(nc_open(path.c_str(), NC_NOWRITE, &file), NC_NOERR);
+  EXPECT_EQ(nc_inq_varid(file, name, &id), NC_NOERR) << name;
+  nc_inq_varndims(file, id, &rank);
+  std::vector<int> dimensions(rank);
+  nc_inq_vardimid(file, id, dimensions.data());
+  std::size_t count = 1;
+  for (int dimension : dimensions) {
+    char dimension_name[NC_MAX_NAME + 1];
+    std::size_t length = 0;
+    nc_inq_dim(file, dimension, dimension_name, &length);
+    variable.dimensions.push_back(dimension_name);
+    count *= length;
+  }
+  variable.values.resize(count);
+  EXPECT_EQ(nc_get_var_double(file, id, variable.values.data()), NC_NOERR);
+  std::size_t units_length = 0;
+  if (nc_inq_attlen(file, id, "units", &units_length) == NC_NOERR) {
+    variable.units.resize(units_length);
+    nc_get_att_text(file, id, "units", variable.units.data());
+  }
+  nc_close(file);
+  return variable;
+}
+
+void expect_same_bits(const std::vector<double>& a, const std::vector<double>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::isnan(a[i]) || std::isnan(b[i])) {
+      EXPECT_TRUE(std::isnan(a[i]) && std::isnan(b[i])) << i;
+    } else {
+      EXPECT_EQ(a[i], b[i]) << i;
+    }
+  }
+}
+
+TEST_F(BatchOutput, NetcdfHoldsTheCsvValuesWithTheirCoordinates) {
+  const Arguments grid = {"monthly", "--latitude", "-60:60:30", "--month", "1:12:1", "--dates", "-2,-0.5,0"};
+  const std::vector<double> csv = last_column(run(grid).output);
+  Arguments netcdf = grid;
+  netcdf.insert(netcdf.end(), {"--format", "netcdf", "-o", "out.nc"});
+  run(netcdf);
+
+  const NetcdfVariable insolation = read_variable(dir_ / "out.nc", "insolation");
+  EXPECT_EQ(insolation.dimensions, (std::vector<std::string>{"time", "latitude", "month"}));
+  EXPECT_EQ(insolation.units, "W m-2");
+  expect_same_bits(insolation.values, csv);
+  EXPECT_TRUE(std::isnan(insolation.values[5 * 12]));  // the date the tables do not hold
+  EXPECT_EQ(read_variable(dir_ / "out.nc", "time").values, (std::vector<double>{-2, -0.5, 0}));
+  EXPECT_EQ(read_variable(dir_ / "out.nc", "time").units, "ka");
+  EXPECT_EQ(read_variable(dir_ / "out.nc", "latitude").values, (std::vector<double>{-60, -30, 0, 30, 60}));
+  EXPECT_EQ(read_variable(dir_ / "out.nc", "month").values.back(), 12.0);
+
+  const std::string header_dump = dir_.path().string() + "/header.txt";
+  const std::string command = std::string(KERBONIX_NCDUMP) + " -h " + (dir_ / "out.nc").string() + " > " + header_dump;
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string header = read_file(header_dump);
+  for (const char* line :
+       {"\tdouble insolation(time, latitude, month) ;", "\t\tinsolation:_FillValue = NaN ;",
+        "\t\tinsolation:units = \"W m-2\" ;", "\t\ttime:units = \"ka\" ;", "\t\tlatitude:units = \"degrees_north\" ;",
+        "\t\t:Conventions = \"CF-1.8\" ;", "\t\t:program = \"Kerbonix-batch\" ;", "\t\t:program_version = \"1.0.0\" ;",
+        "\t\t:solution = \"tables of Kerbonix.par\" ;", "\t\t:solar_constant_W_m2 = 1365. ;"}) {
+    EXPECT_NE(header.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << header;
+  }
+  EXPECT_EQ(header.find("calendar"), std::string::npos);
+}
+
+TEST_F(BatchOutput, TheBytesAreTheSameOnOneThreadAndOnEight) {
+  const Arguments grids[] = {
+      {"daily-true", "--latitude", "-90:90:1", "--longitude", "0:355:5", "--dates", "-5:5:1"},
+      {"monthly", "--latitude", "-60:60:10", "--month", "1:12:1", "--dates", "-5:1:1", "--solar-constant", "1361"},
+      {"orbit", "--dates", "-5:5:0.5", "--interpolate"},
+  };
+  for (const Arguments& grid : grids) {
+    SCOPED_TRACE(grid.front());
+    for (const char* format : {"csv", "netcdf"}) {
+      std::string bytes[2];
+      for (int i = 0; i < 2; ++i) {
+        Arguments arguments = grid;
+        arguments.insert(arguments.end(), {"--format", format, "-o", "out", "--threads", i == 0 ? "1" : "8"});
+        run(arguments);
+        bytes[i] = read_file(dir_ / "out");
+      }
+      EXPECT_FALSE(bytes[0].empty());
+      EXPECT_TRUE(bytes[0] == bytes[1]) << format;
+    }
+  }
+  Arguments to_file = grids[0];
+  to_file.insert(to_file.end(), {"-o", "out"});
+  run(to_file);
+  EXPECT_EQ(read_file(dir_ / "out"), run(grids[0]).output);  // a file replaced whole, as standard output shows it
+}
+
+TEST_F(BatchOutput, MonthlyIntegrationsThatDoNotConvergeAreCounted) {
+  const BatchOutcome outcome = run_batch(
+      dir_.path(), {"monthly", "--latitude", "65", "--month", "6,7", "--dates", "0,-1", "--solar-constant", "0"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.error_output, "Kerbonix-batch: 4 monthly values did not converge\n");
+  EXPECT_EQ(last_column(outcome.output), (std::vector<double>{0, 0, 0, 0}));
+  // Months wholly in polar night are 0 and not counted.
+  const BatchOutcome polar_night =
+      run_batch(dir_.path(), {"monthly", "--latitude", "85", "--month", "12", "--dates", "0,-1"});
+  EXPECT_EQ(polar_night.status, 0);
+  EXPECT_EQ(polar_night.error_output, "");
+  EXPECT_EQ(last_column(polar_night.output), (std::vector<double>{0, 0}));
+}
+
+TEST(BatchSolutions, TheSeriesNeedNoParameterFileAndWarnBeyondTheirSpan) {
+  ScratchDirectory dir;
+  const BatchOutcome orbit = run_batch(dir.path(), {"orbit", "--solution", "berger1978", "--dates", "0,-127"});
+  ASSERT_EQ(orbit.status, 0) << orbit.error_output;
+  EXPECT_EQ(orbit.error_output, "");
+  const std::vector<std::string> lines = lines_of(orbit.output);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NEAR(std::stod(fields_of(lines[1])[3]), 102.04, 0.005);
+  EXPECT_NEAR(std::stod(fields_of(lines[2])[3]), 275.41, 0.005);
+  EXPECT_NEAR(std::stod(fields_of(lines[2])[1]), 0.039378, 5e-7);
+
+  const BatchOutcome far = run_batch(dir.path(), {"annual-global", "--solution", "berger1978", "--dates", "-1001,0"});
+  EXPECT_EQ(far.status, 0);
+  EXPECT_EQ(far.error_output,
+            "Kerbonix-batch: warning: dates beyond 1000 kyr from 1950 lie outside the span of the berger1978 series "
+            "(about a million years either way)\n");
+  EXPECT_EQ(lines_of(far.output).size(), 3u);
+}
+
+TEST(BatchSolutions, TheSeriesAgreeWithTheirTablesToTheRoundingOfTheTables) {
+  ScratchDirectory dir;
+  copy_default_data(dir.path());
+  const Arguments grid = {"daily-true", "--latitude", "65", "--longitude", "90", "--dates", "-200:0:20"};
+  Arguments series = grid;
+  series.insert(series.end(), {"--solution", "berger1978", "--solar-constant", "1365"});
+  const std::vector<double> from_tables = last_column(run_batch(dir.path(), grid).output);
+  const std::vector<double> from_series = last_column(run_batch(dir.path(), series).output);
+  ASSERT_EQ(from_tables.size(), 11u);
+  ASSERT_EQ(from_series.size(), 11u);
+  for (std::size_t i = 0; i < from_tables.size(); ++i) EXPECT_NEAR(from_series[i], from_tables[i], 1e-3);
+}
+
+TEST(BatchSolutions, AnOrbitGivenDirectlyHasNoDates) {
+  ScratchDirectory dir;
+  const BatchOutcome outcome = run_batch(
+      dir.path(), {"daily-true", "--orbit", "0.016724,23.446,102.04", "--latitude", "65", "--longitude", "90"});
+  ASSERT_EQ(outcome.status, 0) << outcome.error_output;
+  const std::vector<std::string> lines = lines_of(outcome.output);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "latitude_deg,true_longitude_deg,insolation_W_m2");
+  EXPECT_TRUE(lines[1].starts_with("65,90,"));
+  EXPECT_NEAR(std::stod(fields_of(lines[1])[2]), 479.38, 0.02);  // the bundled tables' value in 1950
+}
+
+// Starts the program with its output streams discarded; returns its process id.
+pid_t start_batch(const std::filesystem::path& directory, const Arguments& arguments) {
+  std::vector<std::string> words{batch_program()};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  pid_t pid = 0;
+  const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return started == 0 ? pid : -1;
+}
+
+bool has_entry_starting(const ScratchDirectory& dir, const std::string& prefix) {
+  for (const std::string& name : dir.entries()) {
+    if (name.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+TEST_F(BatchOutput, AnInterruptedRunLeavesNoOutputFile) {
+  dir_.write("out.csv", "an older result\n");
+  inputs_ = dir_.entries();
+  for (const auto& [signal_number, format] : {std::pair{SIGINT, "csv"}, {SIGTERM, "netcdf"}}) {
+    SCOPED_TRACE(format);
+    // Far more points than the run can compute before the signal comes.
+    const pid_t pid = start_batch(dir_.path(), {"daily-true", "--latitude", "-90:90:0.001", "--longitude", "0:359:1",
+                                                "--dates", "-5:5:1", "--format", format, "-o", "out.csv"});
+    ASSERT_GT(pid, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!has_entry_starting(dir_, ".out.csv.") && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(has_entry_starting(dir_, ".out.csv."));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(pid, signal_number);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal_number);
+    EXPECT_EQ(dir_.entries(), inputs_);
+    EXPECT_EQ(read_file(dir_ / "out.csv"), "an older result\n");
+  }
+}
+
+}  // namespace
+}  // namespace kerbonix::e2e
