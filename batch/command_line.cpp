@@ -20,7 +20,15 @@ constexpr const char* description =
     "  monthly        monthly mean insolation of a month of 30 degrees (--latitude, --month)\n"
     "  annual-global  global annual mean insolation\n"
     "  orbit          eccentricity, obliquity, longitude of perihelion from the moving equinox,\n"
-    "                 climatic precession and general precession\n\n"
+    "                 climatic precession and general precession\n"
+    "  annual         annual mean insolation at a latitude (--latitude)\n"
+    "  integrated     energy (GJ/m2) and mean insolation between two true longitudes\n"
+    "                 (--latitude, --from, --to)\n"
+    "  caloric-summer energy (GJ/m2) of the caloric summer half-year (--latitude)\n"
+    "  caloric-winter energy (GJ/m2) of the caloric winter half-year (--latitude)\n"
+    "  threshold      energy (GJ/m2) and duration (days) of the days at or above a daily\n"
+    "                 insolation (--latitude, --level)\n"
+    "  day-length     hours between sunrise and sunset (--latitude, --longitude)\n\n"
     "A LIST is comma-separated numbers and inclusive ranges START:STOP:STEP, each range point the\n"
     "number nearest to the exact decimal START + k*STEP. Degrees and months are used as typed.\n"
     "Dates are in thousands of years (kyr) after 1950, negative in the past; a date the tables\n"
@@ -34,7 +42,12 @@ constexpr const char* examples =
     "  Kerbonix-batch monthly --latitude -90:90:5 --month 1:12:1 --dates -21,-6,0 --format netcdf -o months.nc\n"
     "  Kerbonix-batch annual-global --solution berger1978 --dates -2000:2000:10\n"
     "  Kerbonix-batch orbit --dates 0,-6,-21,-127\n"
-    "  Kerbonix-batch daily-true --orbit 0.018682,24.105,0.87 --latitude -90:90:1 --longitude 0:359:1\n\n"
+    "  Kerbonix-batch daily-true --orbit 0.018682,24.105,0.87 --latitude -90:90:1 --longitude 0:359:1\n"
+    "  Kerbonix-batch annual --solution berger1978 --latitude -90:90:1 --dates 0\n"
+    "  Kerbonix-batch integrated --latitude 65 --from 0 --to 180 --dates -1000:0:1\n"
+    "  Kerbonix-batch caloric-summer --latitude 65 --dates -1000:0:1\n"
+    "  Kerbonix-batch threshold --latitude 65 --level 300 --dates -1000:0:1\n"
+    "  Kerbonix-batch day-length --latitude 0:90:10 --longitude 0:359:1 --dates 0\n\n"
     "Exit status: 0 done, 1 bad data or a file that cannot be read or written, 2 bad command line.";
 
 }  // namespace
@@ -50,6 +63,12 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
   app.add_option("--longitude", line.longitude, "True or mean longitudes from the vernal equinox, degrees")
       ->type_name("LIST");
   app.add_option("--month", line.month, "Months; month 4 begins at the vernal equinox")->type_name("LIST");
+  app.add_option("--from", line.from, "integrated: true longitude where the interval begins, degrees")
+      ->type_name("L1");
+  app.add_option("--to", line.to, "integrated: true longitude where it ends, degrees (may pass 360)")
+      ->type_name("L2");
+  app.add_option("--level", line.level, "threshold: daily mean insolation of the threshold, W/m2")
+      ->type_name("W");
   app.add_option("--dates", line.dates, "Dates, kyr (default: the time grid of the parameter file)")
       ->type_name("LIST|@FILE");
   app.add_option("--par", line.par, "Parameter file (default: Kerbonix.par of the current directory)")

@@ -23,13 +23,21 @@ using namespace kerbonix::batch;
 
 // Points per chunk: a few milliseconds of work at most, and many more chunks than
 // cores. Monthly values vary most in cost: a month of polar night that the core does
-// not recognise integrates to the last stage.
+// not recognise integrates to the last stage. The integrals over the year cost a
+// fraction of a millisecond each.
 std::size_t chunk_target(Quantity quantity) {
   switch (quantity) {
     case Quantity::monthly:
       return 64;
+    case Quantity::annual:
+    case Quantity::integrated:
+    case Quantity::caloric_summer:
+    case Quantity::caloric_winter:
+    case Quantity::threshold:
+      return 8;
     case Quantity::daily_true:
     case Quantity::daily_mean:
+    case Quantity::day_length:
       return 16384;
     case Quantity::annual_global:
     case Quantity::orbit:
@@ -46,7 +54,7 @@ std::string count_line(std::uint64_t unconverged) {
 int run(const RunSetup& setup) {
   for (const std::string& warning : setup.warnings) std::cerr << "Kerbonix-batch: " << warning << '\n';
   const ChunkPlan plan(setup.grid.extents(), chunk_target(setup.quantity));
-  const PointValues values(setup.quantity, setup.grid, *setup.orbits, setup.so);
+  const PointValues values(setup.quantity, setup.settings, setup.grid, *setup.orbits, setup.so);
   // Not over rows that go to the same terminal.
   const bool terminal = isatty(STDERR_FILENO) == 1 && (setup.output || isatty(STDOUT_FILENO) != 1);
   Progress progress(setup.grid.point_count(), terminal);

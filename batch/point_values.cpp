@@ -9,6 +9,11 @@
 #include <optional>
 
 #include "astro/annual_insolation.h"
+#include "astro/annual_insolation_at_latitude.h"
+#include "astro/caloric_half_years.h"
+#include "astro/day_length.h"
+#include "astro/longitude_interval_insolation.h"
+#include "astro/threshold_insolation.h"
 #include "astro/daily_insolation.h"
 #include "astro/degrees.h"
 #include "astro/monthly_insolation.h"
@@ -31,8 +36,9 @@ OrbitalElements orbital_elements(const Orbit& orbit) {
           degrees_from_radians(orbit.precession)};
 }
 
-PointValues::PointValues(Quantity quantity, const Grid& grid, const OrbitSource& orbits, double so)
-    : quantity_(quantity), grid_(grid), orbits_(orbits), so_(so) {}
+PointValues::PointValues(Quantity quantity, const QuantitySettings& settings, const Grid& grid,
+                         const OrbitSource& orbits, double so)
+    : quantity_(quantity), settings_(settings), grid_(grid), orbits_(orbits), so_(so) {}
 
 std::size_t PointValues::field_count() const { return describe(quantity_).fields.size(); }
 
@@ -86,6 +92,44 @@ std::uint64_t PointValues::compute(const Chunk& chunk, double* out) const {
     case Quantity::annual_global:
       each_point(chunk, out, [&](const Orbit& orbit, double, double, std::size_t p) {
         out[p] = annual_mean_insolation(orbit, so);
+      });
+      break;
+    case Quantity::annual:
+      each_point(chunk, out, [&](const Orbit& orbit, double latitude, double, std::size_t p) {
+        out[p] = annual_mean_insolation_at_latitude(orbit, latitude_radians(latitude), so);
+      });
+      break;
+    case Quantity::integrated: {
+      const std::size_t n = chunk.point_count();
+      each_point(chunk, out, [&](const Orbit& orbit, double latitude, double, std::size_t p) {
+        const IntervalInsolation interval = insolation_between_true_longitudes(
+            orbit, settings_.from_deg, settings_.to_deg, latitude_radians(latitude), so);
+        out[p] = interval.energy_GJ_m2;
+        out[n + p] = interval.mean;
+      });
+      break;
+    }
+    case Quantity::caloric_summer:
+    case Quantity::caloric_winter: {
+      const bool summer = quantity_ == Quantity::caloric_summer;
+      each_point(chunk, out, [&](const Orbit& orbit, double latitude, double, std::size_t p) {
+        const CaloricHalfYears halves = caloric_half_years(orbit, latitude_radians(latitude), so);
+        out[p] = summer ? halves.summer_GJ_m2 : halves.winter_GJ_m2;
+      });
+      break;
+    }
+    case Quantity::threshold: {
+      const std::size_t n = chunk.point_count();
+      each_point(chunk, out, [&](const Orbit& orbit, double latitude, double, std::size_t p) {
+        const ThresholdInsolation days = insolation_at_or_above(orbit, settings_.level, latitude_radians(latitude), so);
+        out[p] = days.energy_GJ_m2;
+        out[n + p] = days.days;
+      });
+      break;
+    }
+    case Quantity::day_length:
+      each_point(chunk, out, [&](const Orbit& orbit, double latitude, double longitude, std::size_t p) {
+        out[p] = day_length_hours(orbit, longitude, latitude_radians(latitude));
       });
       break;
     case Quantity::orbit: {

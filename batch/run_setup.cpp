@@ -183,6 +183,50 @@ void use_tables(const CommandLine& line, const ParameterFile& parameters, RunSet
   run.orbits.emplace(TableOrbits{load_parameter_tables(parameters, negative, positive), line.interpolate}, description);
 }
 
+std::string quantity_names() {
+  std::string names;
+  const auto quantities = all_quantities();
+  for (std::size_t i = 0; i < quantities.size(); ++i) {
+    names += i == 0 ? "" : i + 1 == quantities.size() ? " or " : ", ";
+    names += quantities[i].name;
+  }
+  return names;
+}
+
+const std::optional<std::string>& setting_option(const CommandLine& line, Setting setting) {
+  switch (setting) {
+    case Setting::from_longitude: return line.from;
+    case Setting::to_longitude: return line.to;
+    case Setting::level: break;
+  }
+  return line.level;
+}
+
+// Each setting of the quantity is required, the others refused.
+QuantitySettings quantity_settings(const CommandLine& line, Quantity quantity) {
+  const QuantityDescription& described = describe(quantity);
+  QuantitySettings settings;
+  for (Setting setting : {Setting::from_longitude, Setting::to_longitude, Setting::level}) {
+    const std::string option(describe(setting).option);
+    const std::optional<std::string>& text = setting_option(line, setting);
+    const bool needed =
+        std::find(described.settings.begin(), described.settings.end(), setting) != described.settings.end();
+    if (!needed) {
+      if (text) fail_usage(option + " does not apply to " + std::string(described.name));
+      continue;
+    }
+    if (!text) fail_usage(std::string(described.name) + " needs " + option + " (" +
+                          std::string(describe(setting).meaning) + ")");
+    const double value = parsed_number(option, *text);
+    switch (setting) {
+      case Setting::from_longitude: settings.from_deg = value; break;
+      case Setting::to_longitude: settings.to_deg = value; break;
+      case Setting::level: settings.level = value; break;
+    }
+  }
+  return settings;
+}
+
 void refuse_input_as_output(const RunSetup& run) {
   if (!run.output) return;
   for (const InputFile& input : run.inputs) {
@@ -202,12 +246,10 @@ std::vector<std::filesystem::path> default_coefficient_directories() {
 
 RunSetup set_up_run(const CommandLine& line) {
   const std::optional<Quantity> quantity = quantity_named(line.quantity);
-  if (!quantity) {
-    fail_usage("unknown quantity " + in_quotes(line.quantity) +
-               "; choose daily-true, daily-mean, monthly, annual-global or orbit");
-  }
+  if (!quantity) fail_usage("unknown quantity " + in_quotes(line.quantity) + "; choose " + quantity_names());
   RunSetup run;
   run.quantity = *quantity;
+  run.settings = quantity_settings(line, run.quantity);
   run.grid.places = place_axes(line, run.quantity);
   const Source source = source_of(line, run.quantity);
   check_output(line, run);

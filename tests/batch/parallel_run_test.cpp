@@ -44,7 +44,7 @@ Grid small_grid() {
 TEST(ParallelRunThreads, EveryThreadCountWritesTheSameChunksInOrder) {
   const Grid grid = small_grid();
   const OrbitSource orbits(FixedOrbit{orbit_from_elements(0.0167, 23.44, 102.9)}, "fixed");
-  const PointValues values(Quantity::daily_true, grid, orbits, 1365.0);
+  const PointValues values(Quantity::daily_true, {}, grid, orbits, 1365.0);
   const ChunkPlan plan(grid.extents(), 7);
   RecordingWriter one;
   Progress quiet(grid.point_count(), false);
@@ -61,7 +61,7 @@ TEST(ParallelRunThreads, EveryThreadCountWritesTheSameChunksInOrder) {
 TEST(ParallelRunThreads, AWriterFailureEndsTheRun) {
   const Grid grid = small_grid();
   const OrbitSource orbits(FixedOrbit{orbit_from_elements(0.0167, 23.44, 102.9)}, "fixed");
-  const PointValues values(Quantity::daily_true, grid, orbits, 1365.0);
+  const PointValues values(Quantity::daily_true, {}, grid, orbits, 1365.0);
   const ChunkPlan plan(grid.extents(), 3);
   Progress quiet(grid.point_count(), false);
   for (unsigned threads : {1u, 8u}) {

@@ -31,7 +31,7 @@ class PointValuesTest : public ::testing::Test {
 
   // All values of the grid, in one chunk per point to exercise the chunk offsets too.
   std::vector<double> values_of(Quantity quantity, std::size_t target = 1) const {
-    const PointValues values(quantity, grid_, *orbits_, so);
+    const PointValues values(quantity, {}, grid_, *orbits_, so);
     const ChunkPlan plan(grid_.extents(), target);
     std::vector<double> all;
     for (std::size_t i = 0; i < plan.chunk_count(); ++i) {
@@ -79,7 +79,7 @@ TEST_F(PointValuesTest, DailyValuesAreTheCoresAtEveryPoint) {
 
 TEST_F(PointValuesTest, MonthlyValuesAndTheirUnconvergedCount) {
   grid_.places = {{AxisKind::latitude, {65, 89.5}}, {AxisKind::month, {7, 12}}};
-  const PointValues values(Quantity::monthly, grid_, *orbits_, so);
+  const PointValues values(Quantity::monthly, {}, grid_, *orbits_, so);
   const ChunkPlan plan(grid_.extents(), 1000);
   std::vector<double> out(12);
   std::uint64_t unconverged = values.compute(plan.chunk(0), out.data());

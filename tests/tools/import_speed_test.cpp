@@ -14,9 +14,9 @@
 namespace kerbonix::tables {
 namespace {
 
-// A second in a plain build, several times what the import takes; more in the
-// sanitizer build, and still far below what a cost growing faster than the line
-// count would take.
+// Three seconds in a plain build, many times what the import takes alone, so that the
+// test holds while the rest of the suite runs beside it; more in the sanitizer build,
+// and still far below what a cost growing faster than the line count would take.
 constexpr double time_limit_seconds = KERBONIX_IMPORT_TIME_LIMIT;
 
 TEST(TablesImportSpeed, QuarterOfAMillionLinesTakeWellUnderTheLimit) {

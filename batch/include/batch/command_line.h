@@ -14,6 +14,9 @@ struct CommandLine {
   std::optional<std::string> latitude;
   std::optional<std::string> longitude;
   std::optional<std::string> month;
+  std::optional<std::string> from;   // integrated: true longitudes of the interval
+  std::optional<std::string> to;
+  std::optional<std::string> level;  // threshold
   std::optional<std::string> dates;
   std::optional<std::string> par;
   std::optional<std::string> solution;

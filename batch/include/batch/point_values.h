@@ -24,7 +24,8 @@ OrbitalElements orbital_elements(const Orbit& orbit);
 
 class PointValues {
  public:
-  PointValues(Quantity quantity, const Grid& grid, const OrbitSource& orbits, double so);
+  PointValues(Quantity quantity, const QuantitySettings& settings, const Grid& grid, const OrbitSource& orbits,
+              double so);
 
   std::size_t field_count() const;
 
@@ -40,6 +41,7 @@ class PointValues {
   void each_point(const Chunk& chunk, double* out, Point&& point) const;
 
   Quantity quantity_;
+  QuantitySettings settings_;
   const Grid& grid_;
   const OrbitSource& orbits_;
   double so_;

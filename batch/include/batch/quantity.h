@@ -8,7 +8,22 @@
 
 namespace kerbonix::batch {
 
-enum class Quantity { daily_true, daily_mean, monthly, annual_global, orbit };
+enum class Quantity {
+  daily_true,
+  daily_mean,
+  monthly,
+  annual_global,
+  orbit,
+  annual,
+  integrated,
+  caloric_summer,
+  caloric_winter,
+  threshold,
+  day_length
+};
+
+// The scalar options that a quantity needs besides its axes.
+enum class Setting { from_longitude, to_longitude, level };
 
 enum class AxisKind { time, latitude, true_longitude, mean_longitude, month };
 
@@ -34,7 +49,23 @@ struct QuantityDescription {
   std::string_view name;  // as typed on the command line
   std::span<const AxisKind> place_axes;
   std::span<const FieldDescription> fields;
+  std::span<const Setting> settings;
 };
+
+// The values of the settings for one run; those the quantity does not take stay 0.
+struct QuantitySettings {
+  double from_deg = 0.0;
+  double to_deg = 0.0;
+  double level = 0.0;
+};
+
+struct SettingDescription {
+  Setting setting;
+  std::string_view option;  // as typed on the command line
+  std::string_view meaning;
+};
+
+const SettingDescription& describe(Setting setting);
 
 const AxisDescription& describe(AxisKind kind);
 const QuantityDescription& describe(Quantity quantity);

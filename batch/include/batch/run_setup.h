@@ -25,6 +25,7 @@ struct InputFile {
 
 struct RunSetup {
   Quantity quantity;
+  QuantitySettings settings;
   Grid grid;
   std::optional<OrbitSource> orbits;
   double so = 0.0;

@@ -1,0 +1,159 @@
+// The quantities of a year at one latitude, and the day length, from the batch program:
+// closed forms of simple orbits, properties that hold for every orbit, and the annual
+// mean checked against the plain sum of the program's own daily values over the year.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/batch_run.h"
+
+namespace kerbonix::e2e {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+constexpr double pi = 3.141592653589793;
+constexpr double so = 1365.0;
+constexpr double year_seconds = 365.2422 * 86400.0;
+
+class BatchQuantities : public ::testing::Test {
+ protected:
+  // The value columns of a run on one orbit (eccentricity, obliquity, perihelion in
+  // degrees), one vector per data line.
+  std::vector<std::vector<double>> rows(const std::string& orbit, Arguments arguments) const {
+    arguments.insert(arguments.end(), {"--orbit", orbit, "--solar-constant", "1365"});
+    const BatchOutcome outcome = run_batch(dir_.path(), arguments);
+    EXPECT_EQ(outcome.status, 0) << outcome.error_output;
+    std::vector<std::vector<double>> values;
+    const std::vector<std::string> lines = lines_of(outcome.output);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      std::vector<double> row;
+      for (const std::string& field : fields_of(lines[i])) row.push_back(std::stod(field));
+      values.push_back(row);
+    }
+    return values;
+  }
+
+  double value(const std::string& orbit, const Arguments& arguments, std::size_t column) const {
+    const auto r = rows(orbit, arguments);
+    return r.empty() ? NAN : r.front().at(column);
+  }
+
+  testing::ScratchDirectory dir_;
+};
+
+TEST_F(BatchQuantities, AnnualMeanAtTheEquatorAndThePolesHasItsClosedForm) {
+  const double e = 0.05;
+  const double root = std::sqrt(1 - e * e);
+  // Latitude column first, then the value.
+  EXPECT_NEAR(value("0.05,0,77", {"annual", "--latitude", "0"}, 1), so / (pi * root), 1e-9);
+  const double obliquity = 23.44 * pi / 180;
+  for (const char* pole : {"90", "-90"}) {
+    SCOPED_TRACE(pole);
+    EXPECT_NEAR(value("0.05,23.44,77", {"annual", "--latitude", pole}, 1), so * std::sin(obliquity) / (pi * root),
+                1e-9);
+  }
+}
+
+TEST_F(BatchQuantities, AreaWeightedAnnualMeansGiveTheGlobalMean) {
+  const auto bands = rows("0.0167,23.44,102.04", {"annual", "--latitude", "-89.75:89.75:0.5"});
+  ASSERT_EQ(bands.size(), 360u);
+  double weighted = 0.0, weights = 0.0;
+  for (const auto& band : bands) {
+    const double w = std::cos(band[0] * pi / 180);
+    weighted += w * band[1];
+    weights += w;
+  }
+  const double global = value("0.0167,23.44,102.04", {"annual-global"}, 0);
+  EXPECT_NEAR(global, so / (4 * std::sqrt(1 - 0.0167 * 0.0167)), 1e-9);
+  EXPECT_NEAR(weighted / weights, global, 1e-5 * global);
+}
+
+TEST_F(BatchQuantities, EnergyBetweenLongitudesDoesNotDependOnThePerihelion) {
+  const Arguments summer = {"integrated", "--latitude", "65", "--from", "0", "--to", "180"};
+  const auto near_perihelion = rows("0.05,23.44,90", summer).front();
+  const auto far_from_it = rows("0.05,23.44,270", summer).front();
+  EXPECT_NEAR(near_perihelion[1], far_from_it[1], 1e-9 * far_from_it[1]);
+  // The mean does, through the time the Sun takes over the interval.
+  EXPECT_GT(std::fabs(near_perihelion[2] - far_from_it[2]), 10.0);
+  // An interval that passes 360 degrees is the sum of its two parts.
+  const double across = value("0.05,23.44,90", {"integrated", "--latitude", "65", "--from", "300", "--to", "420"}, 1);
+  const double before = value("0.05,23.44,90", {"integrated", "--latitude", "65", "--from", "300", "--to", "360"}, 1);
+  const double after = value("0.05,23.44,90", {"integrated", "--latitude", "65", "--from", "0", "--to", "60"}, 1);
+  EXPECT_NEAR(across, before + after, 1e-9 * across);
+}
+
+TEST_F(BatchQuantities, HalfYearsAndThresholdsShareTheYearsEnergy) {
+  const std::string orbit = "0.0167,23.44,102.04";
+  for (const char* latitude : {"65", "-30", "0", "85"}) {
+    SCOPED_TRACE(latitude);
+    const double annual_energy = value(orbit, {"annual", "--latitude", latitude}, 1) * year_seconds / 1e9;
+    const double summer = value(orbit, {"caloric-summer", "--latitude", latitude}, 1);
+    const double winter = value(orbit, {"caloric-winter", "--latitude", latitude}, 1);
+    EXPECT_NEAR(summer + winter, annual_energy, 1e-9 * annual_energy);
+    EXPECT_GE(summer, winter);
+    const double half_year = value(orbit, {"integrated", "--latitude", latitude, "--from", "0", "--to", "180"}, 1) +
+                             value(orbit, {"integrated", "--latitude", latitude, "--from", "180", "--to", "360"}, 1);
+    EXPECT_NEAR(half_year, annual_energy, 1e-9 * annual_energy);
+    const auto every_day = rows(orbit, {"threshold", "--latitude", latitude, "--level", "0"}).front();
+    EXPECT_NEAR(every_day[1], annual_energy, 1e-9 * annual_energy);
+    EXPECT_NEAR(every_day[2], 365.2422, 1e-9);
+    const auto no_day = rows(orbit, {"threshold", "--latitude", latitude, "--level", "2000"}).front();
+    EXPECT_EQ(no_day[1], 0.0);
+    EXPECT_EQ(no_day[2], 0.0);
+  }
+}
+
+// Mean longitude counts time: the plain mean of the program's daily values at mean
+// longitudes every tenth of a degree, about a tenth of a day apart, is the annual mean.
+TEST_F(BatchQuantities, AnnualMeanIsTheMeanOfTheDailyValuesOverTheYear) {
+  const std::string orbit = "0.0167,23.44,102.04";
+  for (const char* latitude : {"65", "-80", "10"}) {
+    SCOPED_TRACE(latitude);
+    const auto days = rows(orbit, {"daily-mean", "--latitude", latitude, "--longitude", "0:359.9:0.1"});
+    ASSERT_EQ(days.size(), 3600u);
+    double sum = 0.0;
+    for (const auto& day : days) sum += day[2];
+    const double annual = value(orbit, {"annual", "--latitude", latitude}, 1);
+    EXPECT_NEAR(sum / 3600, annual, 1e-4 * annual);
+  }
+}
+
+TEST_F(BatchQuantities, DayLengthFromSunriseToSunset) {
+  const std::string orbit = "0.0167,23.44,102.04";
+  const auto hours = rows(orbit, {"day-length", "--latitude", "0,65,80", "--longitude", "0,90,270"});
+  ASSERT_EQ(hours.size(), 9u);
+  const double declination = 23.44 * pi / 180;
+  const double at_65 = 24 / pi * std::acos(-std::tan(65 * pi / 180) * std::tan(declination));
+  const double expected[] = {12, 12, 12, 12, at_65, 24 - at_65, 12, 24, 0};
+  for (std::size_t i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(hours[i][2], expected[i], 1e-9);
+  }
+}
+
+TEST_F(BatchQuantities, SettingsAreRequiredWhereTheyApplyAndRefusedElsewhere) {
+  const struct {
+    Arguments arguments;
+    const char* message;
+  } cases[] = {
+      {{"integrated", "--latitude", "65", "--to", "90"}, "integrated needs --from"},
+      {{"threshold", "--latitude", "65"}, "threshold needs --level"},
+      {{"annual", "--latitude", "65", "--level", "300"}, "--level does not apply to annual"},
+      {{"caloric-summer", "--latitude", "65", "--longitude", "90"}, "--longitude does not apply to caloric-summer"},
+      {{"day-length", "--latitude", "65"}, "day-length needs --longitude"},
+  };
+  for (const auto& c : cases) {
+    Arguments arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--orbit", "0.0167,23.44,102.04"});
+    const BatchOutcome outcome = run_batch(dir_.path(), arguments);
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.error_output.find(c.message), std::string::npos) << outcome.error_output;
+  }
+}
+
+}  // namespace
+}  // namespace kerbonix::e2e
