@@ -88,7 +88,7 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
       ->check(CLI::IsMember({"csv", "netcdf"}).description(""))
       ->type_name("csv|netcdf");
   app.add_option("-o,--output", line.output, "Output file (CSV default: standard output)")->type_name("FILE");
-  app.add_option("--threads", line.threads, "Worker threads (default: every core)")
+  app.add_option("--threads", line.threads, "Threads that compute (default: every core)")
       ->check(CLI::Range(1u, 1024u).description(""))
       ->type_name("N");
 

@@ -1,6 +1,6 @@
 // The run: the chunks of the plan computed on a number of threads and written one at a
 // time in the plan's order, so the bytes never depend on the number of threads. The
-// chunks computed ahead of the writing fill a bounded window of buffers (two to eight
+// chunks computed ahead of the writing fill a bounded window of buffers (2 to 64
 // per thread, within about 32 MiB), reused from chunk to chunk.
 #pragma once
 
