@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "bench/plain_insolation.h"
+#include "bench/run_arguments.h"
 
 namespace {
 
 using namespace kerbonix::plain;
+using namespace kerbonix::bench;
 
 // Every number of a line, parsed with strtod; returns how many were found.
 int parse_numbers(const std::string& line, double* numbers, int capacity) {
@@ -35,13 +37,6 @@ int parse_numbers(const std::string& line, double* numbers, int capacity) {
   }
   return count;
 }
-
-struct Request {
-  bool monthly = false;
-  double so = 0;
-  double latitude_rad = 0;
-  int month = 0;
-};
 
 struct TableLine {
   double date;
@@ -81,34 +76,18 @@ int format_line(char* out, std::size_t size, bool found, double value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 9) {
-    std::fprintf(stderr, "usage: Kerbonix-baseline elements precession output first step count so annual|monthly [lat month]\n");
-    return 2;
-  }
-  Request request;
-  const double first = std::strtod(argv[4], nullptr);
-  const double step = std::strtod(argv[5], nullptr);
-  const long count = std::strtol(argv[6], nullptr, 10);
-  request.so = std::strtod(argv[7], nullptr);
-  request.monthly = std::strcmp(argv[8], "monthly") == 0;
-  if (request.monthly && argc >= 11) {
-    request.latitude_rad = std::strtod(argv[9], nullptr) * 3.141592653589793 / 180.0;
-    request.month = std::atoi(argv[10]);
-  }
-  const bool reverse = step > 0;  // negative-time files hold the most recent date first
-  // Dates accumulate step by step; a reversed run needs them all before its first line.
-  std::vector<double> dates;
-  double t = first;
-  if (reverse) {
-    dates.reserve(static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i, t = t + step) dates.push_back(t);
-  }
-
-  t = first;
-  Tables tables(argv[1], argv[2]);
-  std::FILE* out = std::fopen(argv[3], "wb");
+  RunArguments run;
+  if (!parse_run_arguments(argc, argv, "Kerbonix-baseline", run)) return 2;
+  const Request& request = run.request;
+  const long count = run.count;
+  const double step = run.step;
+  const bool reverse = run.reverse;
+  const std::vector<double>& dates = run.dates;
+  double t = run.first;
+  Tables tables(run.elements, run.precession);
+  std::FILE* out = std::fopen(run.output, "wb");
   if (out == nullptr) {
-    std::perror(argv[3]);
+    std::perror(run.output);
     return 1;
   }
   std::string reversed_lines;

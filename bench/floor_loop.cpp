@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "bench/plain_insolation.h"
+#include "bench/run_arguments.h"
 
 namespace {
 
 using namespace kerbonix::plain;
+using namespace kerbonix::bench;
 
 // The lines of a file one after the other, read in large blocks into one buffer that
 // is reused, every number of each line parsed.
@@ -80,13 +82,6 @@ class Lines {
   std::size_t at_ = 0;
 };
 
-struct Request {
-  bool monthly = false;
-  double so = 0;
-  double latitude_rad = 0;
-  int month = 0;
-};
-
 struct TableLine {
   double date;
   float ecc_cos_peri, ecc_sin_peri, obliquity, precession;
@@ -131,30 +126,15 @@ void format_line(char* out, bool found, double value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 9) {
-    std::fprintf(stderr, "usage: Kerbonix-floor elements precession output first step count so annual|monthly [lat month]\n");
-    return 2;
-  }
-  Request request;
-  const double first = std::strtod(argv[4], nullptr);
-  const double step = std::strtod(argv[5], nullptr);
-  const long count = std::strtol(argv[6], nullptr, 10);
-  request.so = std::strtod(argv[7], nullptr);
-  request.monthly = std::strcmp(argv[8], "monthly") == 0;
-  if (request.monthly && argc >= 11) {
-    request.latitude_rad = std::strtod(argv[9], nullptr) * 3.141592653589793 / 180.0;
-    request.month = std::atoi(argv[10]);
-  }
-  const bool reverse = step > 0;  // negative-time files hold the most recent date first
-  std::vector<double> dates;
-  double t = first;
-  if (reverse) {
-    dates.reserve(static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i, t = t + step) dates.push_back(t);
-  }
-
-  t = first;
-  Lines elements(argv[1]), precession(argv[2]);
+  RunArguments run;
+  if (!parse_run_arguments(argc, argv, "Kerbonix-floor", run)) return 2;
+  const Request& request = run.request;
+  const long count = run.count;
+  const double step = run.step;
+  const bool reverse = run.reverse;
+  const std::vector<double>& dates = run.dates;
+  double t = run.first;
+  Lines elements(run.elements), precession(run.precession);
   std::string out(static_cast<std::size_t>(count) * line_width, ' ');
   TableLine line{};
   bool have = next_pair(elements, precession, line);
@@ -167,9 +147,9 @@ int main(int argc, char** argv) {
     const std::size_t slot = static_cast<std::size_t>(reverse ? count - 1 - k : k);
     format_line(out.data() + slot * line_width, found, found ? compute(request, line) : 0.0);
   }
-  std::FILE* file = std::fopen(argv[3], "wb");
+  std::FILE* file = std::fopen(run.output, "wb");
   if (file == nullptr) {
-    std::perror(argv[3]);
+    std::perror(run.output);
     return 1;
   }
   std::fwrite(out.data(), 1, out.size(), file);
