@@ -22,7 +22,7 @@
 namespace kerbonix::fuzz {
 namespace {
 
-constexpr const char* specs[8] = {
+constexpr const char* column_choices[8] = {
     "time=1:kyr,eccentricity=2,obliquity=3:deg,perihelion=4:deg",
     "time=1:yr:past-positive,eccentricity=2,obliquity=3:rad,perihelion=4:rad:sun",
     "time=t:Myr,eccentricity=e,obliquity=obl:deg,perihelion=peri:deg",
@@ -83,11 +83,11 @@ void check_grid(const std::vector<kerbonix::tables::ImportedOrbit>& dates) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kerbonix;
   if (size == 0) return 0;
-  const tables::ColumnSpec spec = tables::parse_column_spec(fuzz::specs[data[0] & 7]);
+  const tables::ColumnSpec chosen = tables::parse_column_spec(fuzz::column_choices[data[0] & 7]);
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   std::vector<tables::ImportedOrbit> dates;
   try {
-    dates = tables::read_orbit_columns(text, spec, fuzz::source);
+    dates = tables::read_orbit_columns(text, chosen, fuzz::source);
   } catch (const std::runtime_error& error) {
     const std::size_t line_count = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     fuzz::check_refusal(error.what(), line_count);

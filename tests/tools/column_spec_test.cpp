@@ -1,4 +1,4 @@
-// The --columns specification: the forms it accepts and what each names, and
+// The --columns choice: the forms it accepts and what each names, and
 // the message for each form it refuses.
 #include <gtest/gtest.h>
 
@@ -14,29 +14,29 @@ namespace {
 using testing::PrintTo;
 
 TEST(TablesColumnSpec, TakesPositionsUnitsAndConventions) {
-  const ColumnSpec spec = parse_column_spec("time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:deg:sun");
-  EXPECT_EQ(spec.time.position, 1u);
-  EXPECT_EQ(spec.eccentricity.position, 2u);
-  EXPECT_EQ(spec.obliquity.position, 3u);
-  EXPECT_EQ(spec.perihelion.position, 4u);
-  EXPECT_EQ(spec.time_unit, TimeUnit::kyr);
-  EXPECT_FALSE(spec.past_positive);
-  EXPECT_EQ(spec.obliquity_unit, AngleUnit::radians);
-  EXPECT_EQ(spec.perihelion_unit, AngleUnit::degrees);
-  EXPECT_TRUE(spec.sun_perihelion);
+  const ColumnSpec chosen = parse_column_spec("time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:deg:sun");
+  EXPECT_EQ(chosen.time.position, 1u);
+  EXPECT_EQ(chosen.eccentricity.position, 2u);
+  EXPECT_EQ(chosen.obliquity.position, 3u);
+  EXPECT_EQ(chosen.perihelion.position, 4u);
+  EXPECT_EQ(chosen.time_unit, TimeUnit::kyr);
+  EXPECT_FALSE(chosen.past_positive);
+  EXPECT_EQ(chosen.obliquity_unit, AngleUnit::radians);
+  EXPECT_EQ(chosen.perihelion_unit, AngleUnit::degrees);
+  EXPECT_TRUE(chosen.sun_perihelion);
 }
 
 TEST(TablesColumnSpec, TakesHeaderNamesInAnyOrderWithBlanks) {
-  const ColumnSpec spec =
+  const ColumnSpec chosen =
       parse_column_spec(" perihelion = lp : rad : earth , eccentricity=ecc, time=age:Myr:past-positive,obliquity=12:deg");
-  EXPECT_EQ(spec.perihelion.position, 0u);
-  EXPECT_EQ(spec.perihelion.name, "lp");
-  EXPECT_EQ(spec.eccentricity.name, "ecc");
-  EXPECT_EQ(spec.time.name, "age");
-  EXPECT_EQ(spec.obliquity.position, 12u);
-  EXPECT_EQ(spec.time_unit, TimeUnit::myr);
-  EXPECT_TRUE(spec.past_positive);
-  EXPECT_FALSE(spec.sun_perihelion);
+  EXPECT_EQ(chosen.perihelion.position, 0u);
+  EXPECT_EQ(chosen.perihelion.name, "lp");
+  EXPECT_EQ(chosen.eccentricity.name, "ecc");
+  EXPECT_EQ(chosen.time.name, "age");
+  EXPECT_EQ(chosen.obliquity.position, 12u);
+  EXPECT_EQ(chosen.time_unit, TimeUnit::myr);
+  EXPECT_TRUE(chosen.past_positive);
+  EXPECT_FALSE(chosen.sun_perihelion);
   EXPECT_EQ(parse_column_spec("time=1:yr:past-negative,eccentricity=2,obliquity=3:rad,perihelion=4:rad").time_unit,
             TimeUnit::years);
 }
@@ -80,7 +80,7 @@ TEST_P(TablesBadColumnSpec, IsRefusedWithWhatIsWrong) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Specs, TablesBadColumnSpec, ::testing::ValuesIn(bad_specs), testing::NamedCase{});
+INSTANTIATE_TEST_SUITE_P(ColumnChoices, TablesBadColumnSpec, ::testing::ValuesIn(bad_specs), testing::NamedCase{});
 
 }  // namespace
 }  // namespace kerbonix::tables

@@ -107,7 +107,7 @@ TEST(TablesCommandLine, VersionIsTheProjectVersion) {
 
 TEST(TablesCommandLine, HelpNamesTheFormsOfTheColumns) {
   const std::string help = testing::run_generator({"--help"}).output;
-  for (const char* form : {"--import FILE --columns SPEC", "time=N:UNIT", "yr, kyr or Myr", ":past-positive",
+  for (const char* form : {"--import FILE --columns COLUMNS", "time=N:UNIT", "yr, kyr or Myr", ":past-positive",
                            "obliquity=N:deg|:rad", ":earth|:sun", "--span-from", "--solar-constant", "--force"}) {
     EXPECT_NE(help.find(form), std::string::npos) << form;
   }

@@ -90,7 +90,7 @@ RoleOptions role_options(std::string_view role, const std::vector<std::string_vi
 }  // namespace
 
 ColumnSpec parse_column_spec(std::string_view text) {
-  ColumnSpec spec;
+  ColumnSpec chosen;
   std::optional<ColumnRef> time, eccentricity, obliquity, perihelion;
   for (const std::string_view entry : split(text, ',')) {
     const std::size_t equals = entry.find('=');
@@ -107,28 +107,28 @@ ColumnSpec parse_column_spec(std::string_view text) {
     *slot = column_ref(role, words[0]);
     const RoleOptions options = role_options(role, words);
     if (role == "time") {
-      spec.time_unit = *options.time_unit;
-      spec.past_positive = options.past_positive.value_or(false);
+      chosen.time_unit = *options.time_unit;
+      chosen.past_positive = options.past_positive.value_or(false);
     } else if (role == "obliquity") {
-      spec.obliquity_unit = *options.angle;
+      chosen.obliquity_unit = *options.angle;
     } else if (role == "perihelion") {
-      spec.perihelion_unit = *options.angle;
-      spec.sun_perihelion = options.sun.value_or(false);
+      chosen.perihelion_unit = *options.angle;
+      chosen.sun_perihelion = options.sun.value_or(false);
     }
   }
   for (const auto& [role, ref] : {std::pair{"time", &time}, std::pair{"eccentricity", &eccentricity},
                                   std::pair{"obliquity", &obliquity}, std::pair{"perihelion", &perihelion}}) {
     if (!*ref) refuse("the column of " + std::string(role) + " is missing");
   }
-  spec.time = *time;
-  spec.eccentricity = *eccentricity;
-  spec.obliquity = *obliquity;
-  spec.perihelion = *perihelion;
-  return spec;
+  chosen.time = *time;
+  chosen.eccentricity = *eccentricity;
+  chosen.obliquity = *obliquity;
+  chosen.perihelion = *perihelion;
+  return chosen;
 }
 
 std::string_view column_spec_help() {
-  return "SPEC names the four columns, in any order, as role=column:options separated by commas:\n"
+  return "COLUMNS names the four columns, in any order, as role=column:options separated by commas:\n"
          "  time=N:UNIT[:past-negative|:past-positive]   UNIT yr, kyr or Myr; the past negative by default\n"
          "  eccentricity=N\n"
          "  obliquity=N:deg|:rad\n"

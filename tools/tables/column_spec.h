@@ -1,4 +1,4 @@
-// The --columns specification of an import: which column of the file holds each
+// The --columns choice of an import: which column of the file holds each
 // orbital quantity, and in which unit and convention.
 #pragma once
 

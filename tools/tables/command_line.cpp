@@ -130,7 +130,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
 std::string usage_text() {
   return std::string(
              "Usage: Kerbonix-tables --coefficients DIR --out DIR [--span KYR] [--step KYR]\n"
-             "       Kerbonix-tables --import FILE --columns SPEC --out DIR [--span-from KYR] [--span-to KYR]\n"
+             "       Kerbonix-tables --import FILE --columns COLUMNS --out DIR [--span-from KYR] [--span-to KYR]\n"
              "                       [--solar-constant W] [--force]\n"
              "       Kerbonix-tables --help | --version\n"
              "Writes elements-neg.dat, precession-neg.dat, elements-pos.dat and precession-pos.dat\n"

@@ -22,7 +22,7 @@ using Columns = std::array<std::size_t, 4>;  // from 0, in the order of Quantity
 
 class Reader {
  public:
-  Reader(const ColumnSpec& spec, std::string_view source) : spec_(spec), source_(source) {}
+  Reader(const ColumnSpec& chosen, std::string_view source) : chosen_(chosen), source_(source) {}
 
   std::vector<ImportedOrbit> read(std::string_view text) {
     ContentLines lines(text);
@@ -52,8 +52,8 @@ class Reader {
   }
 
   void resolve_columns(bool header) {
-    const std::array<const ColumnRef*, 4> refs = {&spec_.time, &spec_.eccentricity, &spec_.obliquity,
-                                                  &spec_.perihelion};
+    const std::array<const ColumnRef*, 4> refs = {&chosen_.time, &chosen_.eccentricity, &chosen_.obliquity,
+                                                  &chosen_.perihelion};
     for (std::size_t q = 0; q < refs.size(); ++q) {
       const ColumnRef& ref = *refs[q];
       if (ref.position > 0) {
@@ -95,17 +95,17 @@ class Reader {
     }
     ImportedOrbit orbit;
     orbit.line = line_number_;
-    const int power = spec_.time_unit == TimeUnit::years ? -3 : spec_.time_unit == TimeUnit::myr ? 3 : 0;
+    const int power = chosen_.time_unit == TimeUnit::years ? -3 : chosen_.time_unit == TimeUnit::myr ? 3 : 0;
     const double date = number(time_column, power);
     // Adding 0.0 makes a date 0 counted backwards a plain 0.
-    orbit.date_kyr = (spec_.past_positive ? -date : date) + 0.0;
+    orbit.date_kyr = (chosen_.past_positive ? -date : date) + 0.0;
 
     orbit.eccentricity = number(eccentricity_column);
     if (!(orbit.eccentricity >= 0.0 && orbit.eccentricity < 1.0)) {
       fail("eccentricity " + text_of(eccentricity_column) + " is outside [0, 1)");
     }
 
-    const bool obliquity_in_degrees = spec_.obliquity_unit == AngleUnit::degrees;
+    const bool obliquity_in_degrees = chosen_.obliquity_unit == AngleUnit::degrees;
     const double obliquity = number(obliquity_column);
     if (!(obliquity >= 0.0 && obliquity <= (obliquity_in_degrees ? 90.0 : radians_from_degrees(90.0)))) {
       fail("obliquity " + text_of(obliquity_column) + (obliquity_in_degrees ? " deg" : " rad") +
@@ -113,9 +113,9 @@ class Reader {
     }
     orbit.obliquity_rad = obliquity_in_degrees ? radians_from_degrees(obliquity) : obliquity;
 
-    const bool perihelion_in_degrees = spec_.perihelion_unit == AngleUnit::degrees;
+    const bool perihelion_in_degrees = chosen_.perihelion_unit == AngleUnit::degrees;
     double perihelion = number(perihelion_column);
-    if (spec_.sun_perihelion) perihelion -= perihelion_in_degrees ? 180.0 : pi;
+    if (chosen_.sun_perihelion) perihelion -= perihelion_in_degrees ? 180.0 : pi;
     orbit.perihelion_rad = perihelion_in_degrees ? radians_from_degrees(perihelion) : perihelion;
     return orbit;
   }
@@ -127,13 +127,13 @@ class Reader {
     if (step == 0.0) fail("date " + text_of(time_column) + " comes a second time; the dates must be strictly monotone");
     if ((step > 0.0) != (first_step > 0.0)) {
       // Said in the file's own counting of time.
-      const bool increasing_in_file = (first_step > 0.0) != spec_.past_positive;
+      const bool increasing_in_file = (first_step > 0.0) != chosen_.past_positive;
       fail("date " + text_of(time_column) + " breaks the order of the dates, which " +
            (increasing_in_file ? "increase" : "decrease") + " from the first two on; they must keep to one direction");
     }
   }
 
-  const ColumnSpec& spec_;
+  const ColumnSpec& chosen_;
   std::string_view source_;
   std::size_t line_number_ = 0;
   std::vector<std::string_view> fields_;
@@ -143,8 +143,8 @@ class Reader {
 
 }  // namespace
 
-std::vector<ImportedOrbit> read_orbit_columns(std::string_view text, const ColumnSpec& spec, std::string_view source) {
-  return Reader(spec, source).read(text);
+std::vector<ImportedOrbit> read_orbit_columns(std::string_view text, const ColumnSpec& chosen, std::string_view source) {
+  return Reader(chosen, source).read(text);
 }
 
 }  // namespace kerbonix::tables
