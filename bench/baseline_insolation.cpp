@@ -78,11 +78,6 @@ int format_line(char* out, std::size_t size, bool found, double value) {
 int main(int argc, char** argv) {
   RunArguments run;
   if (!parse_run_arguments(argc, argv, "Kerbonix-baseline", run)) return 2;
-  const Request& request = run.request;
-  const long count = run.count;
-  const double step = run.step;
-  const bool reverse = run.reverse;
-  const std::vector<double>& dates = run.dates;
   double t = run.first;
   Tables tables(run.elements, run.precession);
   std::FILE* out = std::fopen(run.output, "wb");
@@ -94,22 +89,21 @@ int main(int argc, char** argv) {
   TableLine line{};
   bool have = tables.next(line);
   char text[64];
-  for (long k = 0; k < count; ++k) {
-    const double date = reverse ? dates[static_cast<std::size_t>(count - 1 - k)] : t;
-    if (!reverse) t = t + step;
+  for (long k = 0; k < run.count; ++k) {
+    const double date = run.date_of_line(k, t);
     const double x = date / 1000.0;
     while (have && line.date > x) have = tables.next(line);
     const bool found = have && line.date == x;
-    const int n = format_line(text, sizeof text, found, found ? compute(request, line) : 0.0);
-    if (reverse) {
+    const int n = format_line(text, sizeof text, found, found ? compute(run.request, line) : 0.0);
+    if (run.reverse) {
       reversed_lines.append(text, static_cast<std::size_t>(n));
     } else {
       std::fwrite(text, 1, static_cast<std::size_t>(n), out);
     }
   }
   // Lines were made oldest first; all have the same length, so write them back to front.
-  if (reverse && count > 0) {
-    const std::size_t width = reversed_lines.size() / static_cast<std::size_t>(count);
+  if (run.reverse && run.count > 0) {
+    const std::size_t width = reversed_lines.size() / static_cast<std::size_t>(run.count);
     for (std::size_t at = reversed_lines.size(); at >= width && at > 0; at -= width) {
       std::fwrite(reversed_lines.data() + at - width, 1, width, out);
     }

@@ -128,24 +128,18 @@ void format_line(char* out, bool found, double value) {
 int main(int argc, char** argv) {
   RunArguments run;
   if (!parse_run_arguments(argc, argv, "Kerbonix-floor", run)) return 2;
-  const Request& request = run.request;
-  const long count = run.count;
-  const double step = run.step;
-  const bool reverse = run.reverse;
-  const std::vector<double>& dates = run.dates;
   double t = run.first;
   Lines elements(run.elements), precession(run.precession);
-  std::string out(static_cast<std::size_t>(count) * line_width, ' ');
+  std::string out(static_cast<std::size_t>(run.count) * line_width, ' ');
   TableLine line{};
   bool have = next_pair(elements, precession, line);
-  for (long k = 0; k < count; ++k) {
-    const double date = reverse ? dates[static_cast<std::size_t>(count - 1 - k)] : t;
-    if (!reverse) t = t + step;
+  for (long k = 0; k < run.count; ++k) {
+    const double date = run.date_of_line(k, t);
     const double x = date / 1000.0;
     while (have && line.date > x) have = next_pair(elements, precession, line);
     const bool found = have && line.date == x;
-    const std::size_t slot = static_cast<std::size_t>(reverse ? count - 1 - k : k);
-    format_line(out.data() + slot * line_width, found, found ? compute(request, line) : 0.0);
+    const std::size_t slot = static_cast<std::size_t>(run.reverse ? run.count - 1 - k : k);
+    format_line(out.data() + slot * line_width, found, found ? compute(run.request, line) : 0.0);
   }
   std::FILE* file = std::fopen(run.output, "wb");
   if (file == nullptr) {

@@ -26,6 +26,15 @@ struct RunArguments {
   long count = 0;
   bool reverse = false;       // negative-time files hold the most recent date first
   std::vector<double> dates;  // a reversed run's dates, accumulated step by step
+
+  // The date of line k, the lines taken in file order; t holds the date of the next
+  // line of a forward run and moves on by the step.
+  double date_of_line(long k, double& t) const {
+    if (reverse) return dates[static_cast<std::size_t>(count - 1 - k)];
+    const double date = t;
+    t = t + step;
+    return date;
+  }
 };
 
 // elements precession output first step count so annual|monthly [latitude month];
