@@ -7,23 +7,19 @@
 #include <cmath>
 
 #include "astro/angle_constants.h"
-#include "astro/annual_insolation_at_latitude.h"
 #include "astro/orbital_time.h"
 #include "tests/astro/orbit_cases.h"
 #include "tests/astro/time_step_year.h"
+#include "tests/astro/year_energy.h"
 
 namespace kerbonix {
 namespace {
 
 using testing::orbit_with_sun_perihelion;
+using testing::annual_energy;
+using testing::gj_per_so_day;
 using testing::radians;
-
-constexpr double so = 1365.0;
-constexpr double gj_per_so_day = day_seconds / 1e9;
-
-double annual_energy(const Orbit& orbit, double latitude) {
-  return annual_mean_insolation_at_latitude(orbit, latitude, so) * year_days * gj_per_so_day;
-}
+using testing::so;
 
 TEST(CaloricHalfYears, AddUpToTheYearAndTheSummerHoldsMore) {
   for (const Orbit& orbit : {testing::recent_orbit(), orbit_with_sun_perihelion(0.06, 90.0, 24.5)}) {

@@ -8,23 +8,19 @@
 #include <cmath>
 
 #include "astro/angle_constants.h"
-#include "astro/annual_insolation_at_latitude.h"
 #include "astro/orbital_time.h"
 #include "tests/astro/orbit_cases.h"
 #include "tests/astro/time_step_year.h"
+#include "tests/astro/year_energy.h"
 
 namespace kerbonix {
 namespace {
 
 using testing::orbit_with_sun_perihelion;
+using testing::annual_energy;
+using testing::gj_per_so_day;
 using testing::radians;
-
-constexpr double so = 1365.0;
-constexpr double gj_per_so_day = day_seconds / 1e9;  // so times one day, in GJ/m2 for so in W/m2
-
-double annual_energy(const Orbit& orbit, double latitude) {
-  return annual_mean_insolation_at_latitude(orbit, latitude, so) * year_days * gj_per_so_day;
-}
+using testing::so;
 
 TEST(InsolationBetweenTrueLongitudes, HalfYearsAddUpToTheYear) {
   const Orbit orbit = orbit_with_sun_perihelion(0.05, 282.9, 23.44);

@@ -12,15 +12,15 @@
 #include "astro/orbital_time.h"
 #include "tests/astro/orbit_cases.h"
 #include "tests/astro/time_step_year.h"
+#include "tests/astro/year_energy.h"
 
 namespace kerbonix {
 namespace {
 
 using testing::orbit_with_sun_perihelion;
+using testing::gj_per_so_day;
 using testing::radians;
-
-constexpr double so = 1365.0;
-constexpr double gj_per_so_day = day_seconds / 1e9;
+using testing::so;
 
 TEST(ThresholdInsolation, ZeroTakesTheYearAndTheUnreachableNothing) {
   const Orbit orbit = testing::recent_orbit();
