@@ -24,16 +24,15 @@ double distance_ratio(double lambda, const SunOrbit& sun) {
 }
 
 DailyFixedTerms daily_fixed_terms(const SunOrbit& sun, double latitude) {
-  return {1 - sun.eccentricity * sun.eccentricity, std::sin(sun.obliquity), std::sin(latitude),
-          std::cos(latitude), std::tan(latitude)};
+  return {1 - sun.eccentricity * sun.eccentricity, std::sin(sun.obliquity), std::sin(latitude), std::cos(latitude),
+          std::tan(latitude)};
 }
 
 double daily_insolation(double lambda, const SunOrbit& sun, double latitude, double so) {
   return daily_insolation(lambda, sun, latitude, daily_fixed_terms(sun, latitude), so);
 }
 
-double daily_insolation(double lambda, const SunOrbit& sun, double latitude, const DailyFixedTerms& fixed,
-                        double so) {
+double daily_insolation(double lambda, const SunOrbit& sun, double latitude, const DailyFixedTerms& fixed, double so) {
   const double rho = distance_ratio_of(fixed.one_minus_e2, lambda, sun);
   const double declination = solar_declination(lambda, fixed.sin_obliquity);
   switch (daylight_at(declination, latitude)) {

@@ -79,8 +79,7 @@ std::vector<LongitudeInterval> DailyInsolationYear::at_or_above(double level) co
     if (a_above && b_above) {
       add(a, b);
     } else if (a_above || b_above) {
-      const double crossing =
-          bracketed_root(excess, a, b, values_[i] - level, values_[i + 1] - level, crossing_width);
+      const double crossing = bracketed_root(excess, a, b, values_[i] - level, values_[i + 1] - level, crossing_width);
       if (a_above) {
         add(a, crossing);
       } else {

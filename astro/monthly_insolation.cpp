@@ -29,8 +29,8 @@ MonthlyMean integrated_mean(const SunOrbit& sun, MonthInterval interval, double 
 MonthInterval month_interval(const SunOrbit& sun, std::int32_t month) {
   const double equinox_mean_longitude = mean_longitude_from_true(0, sun.eccentricity, sun.perihelion_longitude);
   // 32-bit wrap-around instead of overflow for the most negative month number.
-  const auto months_from_equinox = static_cast<std::int32_t>(static_cast<std::uint32_t>(month) -
-                                                             static_cast<std::uint32_t>(equinox_month));
+  const auto months_from_equinox =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(month) - static_cast<std::uint32_t>(equinox_month));
   const double start = static_cast<double>(months_from_equinox) * pi * 30 / 180 + equinox_mean_longitude;
   return {start, start + month_length};
 }
@@ -45,8 +45,7 @@ MonthlyMean monthly_mean_insolation(const Orbit& orbit, std::int32_t month, doub
   return integrated_mean(sun, interval, latitude_rad, so);
 }
 
-MonthlyMean integrated_monthly_mean_insolation(const Orbit& orbit, std::int32_t month, double latitude_rad,
-                                               double so) {
+MonthlyMean integrated_monthly_mean_insolation(const Orbit& orbit, std::int32_t month, double latitude_rad, double so) {
   const SunOrbit sun = sun_orbit(orbit);
   return integrated_mean(sun, month_interval(sun, month), latitude_rad, so);
 }

@@ -63,12 +63,9 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
   app.add_option("--longitude", line.longitude, "True or mean longitudes from the vernal equinox, degrees")
       ->type_name("LIST");
   app.add_option("--month", line.month, "Months; month 4 begins at the vernal equinox")->type_name("LIST");
-  app.add_option("--from", line.from, "integrated: true longitude where the interval begins, degrees")
-      ->type_name("L1");
-  app.add_option("--to", line.to, "integrated: true longitude where it ends, degrees (may pass 360)")
-      ->type_name("L2");
-  app.add_option("--level", line.level, "threshold: daily mean insolation of the threshold, W/m2")
-      ->type_name("W");
+  app.add_option("--from", line.from, "integrated: true longitude where the interval begins, degrees")->type_name("L1");
+  app.add_option("--to", line.to, "integrated: true longitude where it ends, degrees (may pass 360)")->type_name("L2");
+  app.add_option("--level", line.level, "threshold: daily mean insolation of the threshold, W/m2")->type_name("W");
   app.add_option("--dates", line.dates, "Dates, kyr (default: the time grid of the parameter file)")
       ->type_name("LIST|@FILE");
   app.add_option("--par", line.par, "Parameter file (default: Kerbonix.par of the current directory)")

@@ -195,9 +195,12 @@ std::string quantity_names() {
 
 const std::optional<std::string>& setting_option(const CommandLine& line, Setting setting) {
   switch (setting) {
-    case Setting::from_longitude: return line.from;
-    case Setting::to_longitude: return line.to;
-    case Setting::level: break;
+    case Setting::from_longitude:
+      return line.from;
+    case Setting::to_longitude:
+      return line.to;
+    case Setting::level:
+      break;
   }
   return line.level;
 }
@@ -215,13 +218,20 @@ QuantitySettings quantity_settings(const CommandLine& line, Quantity quantity) {
       if (text) fail_usage(option + " does not apply to " + std::string(described.name));
       continue;
     }
-    if (!text) fail_usage(std::string(described.name) + " needs " + option + " (" +
-                          std::string(describe(setting).meaning) + ")");
+    if (!text)
+      fail_usage(std::string(described.name) + " needs " + option + " (" + std::string(describe(setting).meaning) +
+                 ")");
     const double value = parsed_number(option, *text);
     switch (setting) {
-      case Setting::from_longitude: settings.from_deg = value; break;
-      case Setting::to_longitude: settings.to_deg = value; break;
-      case Setting::level: settings.level = value; break;
+      case Setting::from_longitude:
+        settings.from_deg = value;
+        break;
+      case Setting::to_longitude:
+        settings.to_deg = value;
+        break;
+      case Setting::level:
+        settings.level = value;
+        break;
     }
   }
   return settings;

@@ -32,8 +32,7 @@ Orbit orbit_at(long k) {
   return o;
 }
 
-bool write_pair(const std::string& directory, const char* elements, const char* precession, long last,
-                int sign) {
+bool write_pair(const std::string& directory, const char* elements, const char* precession, long last, int sign) {
   std::FILE* e = std::fopen((directory + "/" + elements).c_str(), "w");
   std::FILE* p = std::fopen((directory + "/" + precession).c_str(), "w");
   if (e == nullptr || p == nullptr) return false;

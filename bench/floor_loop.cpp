@@ -90,8 +90,7 @@ struct TableLine {
 bool next_pair(Lines& elements, Lines& precession, TableLine& line) {
   double e[8] = {}, p[8] = {};
   if (!elements.next(e, 8) || !precession.next(p, 8)) return false;
-  line = {p[0], static_cast<float>(e[1]), static_cast<float>(e[2]), static_cast<float>(p[1]),
-          static_cast<float>(p[2])};
+  line = {p[0], static_cast<float>(e[1]), static_cast<float>(e[2]), static_cast<float>(p[1]), static_cast<float>(p[2])};
   return true;
 }
 

@@ -51,7 +51,9 @@ inline double annual_mean_insolation(double ecc_cos_peri, double ecc_sin_peri, d
 // mean longitude, with Neville extrapolation over the last five trapezoid sums.
 struct Month {
   double e, peri, eps, phi, so;
-  double integrand(double x) const { return daily_insolation(true_longitude_from_mean(x, e, peri), e, peri, eps, phi, so); }
+  double integrand(double x) const {
+    return daily_insolation(true_longitude_from_mean(x, e, peri), e, peri, eps, phi, so);
+  }
 };
 
 inline void extrapolate(const double* xa, const double* ya, double& y, double& dy) {

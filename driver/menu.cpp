@@ -16,12 +16,9 @@ namespace kerbonix {
 namespace {
 
 constexpr const char* banner[] = {
-    "***************************************************",
-    "*                  Kerbonix                       *",
-    "*                                                 *",
-    "*   computation of various insolation quantities  *",
-    "*                                                 *",
-    "*  insolation at the top of the atmosphere, W/m2  *",
+    "***************************************************", "*                  Kerbonix                       *",
+    "*                                                 *", "*   computation of various insolation quantities  *",
+    "*                                                 *", "*  insolation at the top of the atmosphere, W/m2  *",
     "***************************************************",
 };
 
@@ -50,15 +47,27 @@ void run_menu(const ProgramState& state) {
     write_list(console_unit, {" your choice ? "});
     read_list(console_unit, {choice});
     switch (choice) {
-      case 1: run_true_longitude(state, request); break;
-      case 2: run_mean_longitude(state, request); break;
-      case 3: run_monthly(state, request); break;
-      case 4: run_annual(state, request); break;
-      case 5: show_help(); break;
+      case 1:
+        run_true_longitude(state, request);
+        break;
+      case 2:
+        run_mean_longitude(state, request);
+        break;
+      case 3:
+        run_monthly(state, request);
+        break;
+      case 4:
+        run_annual(state, request);
+        break;
+      case 5:
+        show_help();
+        break;
       case 6:
         write_list(console_unit, {"Insolation program exited."});
         stop_program();
-      default: write_list(console_unit, {" incorrect choice "}); break;
+      default:
+        write_list(console_unit, {" incorrect choice "});
+        break;
     }
   }
 }

@@ -18,10 +18,14 @@ void write_place(int unit, std::string_view title, double latitude_deg, double s
 
 double second_place_value(const RunRequest& request) {
   switch (request.kind) {
-    case RunKind::true_longitude: return request.true_longitude_deg;
-    case RunKind::mean_longitude: return request.mean_longitude_deg;
-    case RunKind::monthly: return static_cast<double>(request.month);
-    case RunKind::annual_global: break;
+    case RunKind::true_longitude:
+      return request.true_longitude_deg;
+    case RunKind::mean_longitude:
+      return request.mean_longitude_deg;
+    case RunKind::monthly:
+      return static_cast<double>(request.month);
+    case RunKind::annual_global:
+      break;
   }
   return 0.0;
 }

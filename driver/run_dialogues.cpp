@@ -12,16 +12,16 @@ namespace kerbonix {
 namespace {
 
 constexpr const char* mean_longitude_dates[] = {
-    "  0: 21 march    ", " 30: 21 april    ", " 60: 21 may      ", " 90: 21 june     ",
-    "120: 21 july     ", "150: 21 august   ", "180: 21 september", "210: 21 october  ",
+    "  0: 21 march    ", " 30: 21 april    ",  " 60: 21 may      ",  " 90: 21 june     ",
+    "120: 21 july     ", "150: 21 august   ",  "180: 21 september",  "210: 21 october  ",
     "240: 21 november ", "270: 21 december  ", "300: 21 january   ", "330: 21 february  ",
 };
 
 constexpr const char* month_dates[] = {
-    " 1: 21 december  - 20 january",  " 2: 21 january   - 20 february", " 3: 21 february  - 20 march",
-    " 4: 21 march     - 20 april",    " 5: 21 april     - 20 may",      " 6: 21 may       - 20 june",
-    " 7: 21 june      - 20 july",     " 8: 21 july      - 20 august",   " 9: 21 august    - 20 september",
-    "10: 21 september - 20 october",  "11: 21 october   - 20 november", "12: 21 november  - 20 december",
+    " 1: 21 december  - 20 january", " 2: 21 january   - 20 february", " 3: 21 february  - 20 march",
+    " 4: 21 march     - 20 april",   " 5: 21 april     - 20 may",      " 6: 21 may       - 20 june",
+    " 7: 21 june      - 20 july",    " 8: 21 july      - 20 august",   " 9: 21 august    - 20 september",
+    "10: 21 september - 20 october", "11: 21 october   - 20 november", "12: 21 november  - 20 december",
 };
 
 void write_lines(std::span<const char* const> lines) {
@@ -35,9 +35,7 @@ void ask_latitude(RunRequest& request) {
   write_list(console_unit, {" latitude = ", request.latitude_deg});
 }
 
-void convert_latitude(RunRequest& request) {
-  request.latitude_rad = request.latitude_deg * 3.141592653589793 / 180.0;
-}
+void convert_latitude(RunRequest& request) { request.latitude_rad = request.latitude_deg * 3.141592653589793 / 180.0; }
 
 }  // namespace
 

@@ -23,10 +23,9 @@ MemoryFile& console_output() {
 }
 
 bool is_library_message(std::string_view message) {
-  for (std::string_view known :
-       {library_message::end_of_file, library_message::bad_file_specification,
-        library_message::illegal_numeric_character, library_message::variable_not_in_group,
-        library_message::buffer_allocation_failed}) {
+  for (std::string_view known : {library_message::end_of_file, library_message::bad_file_specification,
+                                 library_message::illegal_numeric_character, library_message::variable_not_in_group,
+                                 library_message::buffer_allocation_failed}) {
     if (message == known) return true;
   }
   return false;

@@ -36,7 +36,8 @@ class TextStore {
   bool guards_intact() const {
     for (std::size_t i = 0; i < text_count; ++i) {
       for (std::size_t g = 0; g < guard; ++g) {
-        if (bytes_[text_start(i) - guard + g] != guard_byte || bytes_[text_start(i) + text_lengths[i] + g] != guard_byte) {
+        if (bytes_[text_start(i) - guard + g] != guard_byte ||
+            bytes_[text_start(i) + text_lengths[i] + g] != guard_byte) {
           return false;
         }
       }

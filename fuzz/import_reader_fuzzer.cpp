@@ -53,7 +53,8 @@ void check_dates(const std::vector<kerbonix::tables::ImportedOrbit>& dates) {
     const auto& date = dates[i];
     if (!std::isfinite(date.date_kyr) || !std::isfinite(date.perihelion_rad)) finding("a value that is not finite");
     if (!(date.eccentricity >= 0.0 && date.eccentricity < 1.0)) finding("an eccentricity outside [0, 1)");
-    if (!(date.obliquity_rad >= 0.0 && date.obliquity_rad <= 1.5707963267948966)) finding("an obliquity beyond 90 degrees");
+    if (!(date.obliquity_rad >= 0.0 && date.obliquity_rad <= 1.5707963267948966))
+      finding("an obliquity beyond 90 degrees");
     if (i == 0) continue;
     if (date.line <= dates[i - 1].line) finding("lines out of order");
     if ((date.date_kyr > dates[i - 1].date_kyr) != increasing || date.date_kyr == dates[i - 1].date_kyr) {

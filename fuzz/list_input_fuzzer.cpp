@@ -63,9 +63,15 @@ void run(std::string_view plan, std::string_view records) {
   Targets targets;
   for (int i = 0; i < target_count; ++i) {
     switch ((static_cast<unsigned char>(plan[1]) >> (2 * i)) & 3) {
-      case 0: targets.list.emplace_back(targets.integers[i]); break;
-      case 1: targets.list.emplace_back(targets.reals[i]); break;
-      default: targets.list.emplace_back(targets.texts.emplace_back(text_length).field()); break;
+      case 0:
+        targets.list.emplace_back(targets.integers[i]);
+        break;
+      case 1:
+        targets.list.emplace_back(targets.reals[i]);
+        break;
+      default:
+        targets.list.emplace_back(targets.texts.emplace_back(text_length).field());
+        break;
     }
   }
   GuardedText& record_field = targets.texts.emplace_back(text_length);
@@ -93,10 +99,18 @@ void run(std::string_view plan, std::string_view records) {
         const std::vector<ReadTarget>& t = targets.list;
         bool read = true;
         switch (t.size()) {
-          case 1: read = read_list(number, {t[0]}, at_end); break;
-          case 2: read = read_list(number, {t[0], t[1]}, at_end); break;
-          case 3: read = read_list(number, {t[0], t[1], t[2]}, at_end); break;
-          default: read = read_list(number, {t[0], t[1], t[2], t[3]}, at_end); break;
+          case 1:
+            read = read_list(number, {t[0]}, at_end);
+            break;
+          case 2:
+            read = read_list(number, {t[0], t[1]}, at_end);
+            break;
+          case 3:
+            read = read_list(number, {t[0], t[1], t[2]}, at_end);
+            break;
+          default:
+            read = read_list(number, {t[0], t[1], t[2], t[3]}, at_end);
+            break;
         }
         check_guards();
         if (!read) return;

@@ -63,11 +63,21 @@ Entry decode(const std::uint8_t* chunk) {
 
 void write_entry(const Entry& e) {
   switch (e.form) {
-    case Form::fixed_field: write_fixed(output_unit, {F(e.width, e.decimals)}, {e.value}); break;
-    case Form::skip_and_field: write_fixed(output_unit, {X(e.skip), F(e.width, e.decimals)}, {e.value}); break;
-    case Form::list_real: write_list(output_unit, {e.value}); break;
-    case Form::list_integer: write_list(output_unit, {e.integer}); break;
-    case Form::list_mixed: write_list(output_unit, {"v=", e.value, e.integer}); break;
+    case Form::fixed_field:
+      write_fixed(output_unit, {F(e.width, e.decimals)}, {e.value});
+      break;
+    case Form::skip_and_field:
+      write_fixed(output_unit, {X(e.skip), F(e.width, e.decimals)}, {e.value});
+      break;
+    case Form::list_real:
+      write_list(output_unit, {e.value});
+      break;
+    case Form::list_integer:
+      write_list(output_unit, {e.integer});
+      break;
+    case Form::list_mixed:
+      write_list(output_unit, {"v=", e.value, e.integer});
+      break;
   }
 }
 
@@ -111,7 +121,8 @@ bool all_asterisks(std::string_view field) { return field.find_first_not_of('*')
 
 // The digits of a list-directed real item: after its two leading characters, up to a blank or the record end.
 std::string_view list_real_text(std::string_view item) {
-  if (item.size() < 3 || item[0] != ' ' || (item[1] != ' ' && item[1] != '-')) finding("a list item without its leading blanks");
+  if (item.size() < 3 || item[0] != ' ' || (item[1] != ' ' && item[1] != '-'))
+    finding("a list item without its leading blanks");
   std::string_view text = item.substr(2);
   return text.substr(0, text.find(' '));
 }
@@ -134,7 +145,8 @@ void check_entry(const Entry& e, std::string_view record) {
       read_list(input_unit, {read});
       if (std::isfinite(e.value)) {
         const std::string_view number = field.substr(field.find_first_not_of(' '));
-        if (number.size() - (number.find('.') + 1) != static_cast<std::size_t>(e.decimals)) finding("a field without d decimals");
+        if (number.size() - (number.find('.') + 1) != static_cast<std::size_t>(e.decimals))
+          finding("a field without d decimals");
         expect_read_back(read, e.value, number, field_slack);
       } else {
         expect_read_back(read, e.value, {}, field_slack);
@@ -156,7 +168,8 @@ void check_entry(const Entry& e, std::string_view record) {
       read_list(input_unit, {std::span<char>(text), read, integer});
       if (std::string_view(text.data(), 2) != "v=") finding("a text item read back changed");
       const std::size_t real_at = record.find('=') + 1;
-      expect_read_back(read, e.value, std::isfinite(e.value) ? list_real_text(record.substr(real_at)) : std::string_view{},
+      expect_read_back(read, e.value,
+                       std::isfinite(e.value) ? list_real_text(record.substr(real_at)) : std::string_view{},
                        list_slack);
       if (integer != e.integer) finding("an integer after a real read back changed");
       return;

@@ -157,8 +157,8 @@ bool TableSet::seek_positive_elements(double t, OrbitalValues& record) {
 }
 
 void TableSet::close() {
-  for (int number : {negative_elements_unit, negative_precession_unit, positive_elements_unit,
-                     positive_precession_unit}) {
+  for (int number :
+       {negative_elements_unit, negative_precession_unit, positive_elements_unit, positive_precession_unit}) {
     close_unit(number);
   }
   negative_.forget();

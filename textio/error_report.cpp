@@ -14,14 +14,22 @@ namespace {
 
 const char* statement_name(Statement statement) {
   switch (statement) {
-    case Statement::rewind: return "REWIND";
-    case Statement::backspace: return "BACKSPACE";
-    case Statement::open: return "OPEN";
-    case Statement::close: return "CLOSE";
-    case Statement::inquire: return "INQUIRE";
-    case Statement::read: return "READ";
-    case Statement::write: return "WRITE";
-    case Statement::endfile: return "ENDFILE";
+    case Statement::rewind:
+      return "REWIND";
+    case Statement::backspace:
+      return "BACKSPACE";
+    case Statement::open:
+      return "OPEN";
+    case Statement::close:
+      return "CLOSE";
+    case Statement::inquire:
+      return "INQUIRE";
+    case Statement::read:
+      return "READ";
+    case Statement::write:
+      return "WRITE";
+    case Statement::endfile:
+      return "ENDFILE";
   }
   return "";
 }

@@ -13,8 +13,6 @@ void backspace_line(int number) { reader_of(number, Statement::backspace).step_b
 
 std::uint64_t read_position(int number) { return reader_of(number, Statement::inquire).position(); }
 
-void restore_position(int number, std::uint64_t position) {
-  reader_of(number, Statement::backspace).seek(position);
-}
+void restore_position(int number, std::uint64_t position) { reader_of(number, Statement::backspace).seek(position); }
 
 }  // namespace kerbonix

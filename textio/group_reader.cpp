@@ -135,9 +135,16 @@ class GroupScanner {
   bool name_follows() const {
     for (std::size_t i = u_.pos; i < u_.line.size(); ++i) {
       switch (u_.line[i]) {
-        case '=': return true;
-        case '\'': case '"': case ',': case ')': case '!': return false;
-        default: break;
+        case '=':
+          return true;
+        case '\'':
+        case '"':
+        case ',':
+        case ')':
+        case '!':
+          return false;
+        default:
+          break;
       }
     }
     return false;

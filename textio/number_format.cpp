@@ -93,13 +93,14 @@ bool format_fixed_directly(double value, int width, int decimals, char* out) {
   const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
   const int shift = 53 - exponent;  // magnitude = mantissa / 2^shift, shift <= 52
   const std::uint64_t scale = scales[decimals];
-  const std::uint64_t rounded = shift <= 0 ? (mantissa << -shift) * scale
-                                           : (mantissa * scale + (std::uint64_t{1} << (shift - 1))) >> shift;
+  const std::uint64_t rounded =
+      shift <= 0 ? (mantissa << -shift) * scale : (mantissa * scale + (std::uint64_t{1} << (shift - 1))) >> shift;
   const std::uint64_t integer_part = rounded / scale;
   std::uint64_t decimal_part = rounded % scale;
   char integer_digits[20];
   int count = 0;
-  for (std::uint64_t rest = integer_part; rest != 0; rest /= 10) integer_digits[count++] = static_cast<char>('0' + rest % 10);
+  for (std::uint64_t rest = integer_part; rest != 0; rest /= 10)
+    integer_digits[count++] = static_cast<char>('0' + rest % 10);
   const bool minus = value < 0;
   const int needed = (minus ? 1 : 0) + count + 1 + decimals;
   if (needed > width) {
@@ -144,7 +145,8 @@ std::size_t format_list_real(double value, char* out) {
   *out++ = exact.negative ? '-' : ' ';
   DecimalDigits sixteen = round_half_up(exact, exponent_form_digits);
   int exponent = sixteen.exponent;
-  if (exponent < 0 || exponent > fixed_form_digits) return static_cast<std::size_t>(write_list_exponent(sixteen, out) - start);
+  if (exponent < 0 || exponent > fixed_form_digits)
+    return static_cast<std::size_t>(write_list_exponent(sixteen, out) - start);
 
   // Rounded to 15 - exponent places after the point.
   DecimalDigits fifteen = round_half_up(exact, exact.exponent + fixed_form_digits - exponent);

@@ -19,8 +19,8 @@ constexpr std::size_t pending_limit = 256 * 1024;
 // only the first characters of a typed line.
 void decode_record(TextUnit& unit, std::string_view raw) {
   const bool console = unit.kind == UnitKind::console;
-  const bool plain = std::memchr(raw.data(), '\r', raw.size()) == nullptr &&
-                     std::memchr(raw.data(), '\t', raw.size()) == nullptr;
+  const bool plain =
+      std::memchr(raw.data(), '\r', raw.size()) == nullptr && std::memchr(raw.data(), '\t', raw.size()) == nullptr;
   if (plain) {
     unit.line = console && raw.size() > console_line_limit ? raw.substr(0, console_line_limit) : raw;
     return;

@@ -120,7 +120,8 @@ bool parse_real_value(std::string_view text, double& value) {
     std::size_t lead = digits.find_first_not_of("0.");
     std::size_t point = digits.find('.');
     if (point == std::string_view::npos) point = digits.size();
-    std::int64_t scale = exponent + (lead < point ? static_cast<std::int64_t>(point - lead) : -static_cast<std::int64_t>(lead - point));
+    std::int64_t scale =
+        exponent + (lead < point ? static_cast<std::int64_t>(point - lead) : -static_cast<std::int64_t>(lead - point));
     magnitude = scale > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   value = negative ? -magnitude : magnitude;

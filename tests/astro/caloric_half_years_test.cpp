@@ -15,9 +15,9 @@
 namespace kerbonix {
 namespace {
 
-using testing::orbit_with_sun_perihelion;
 using testing::annual_energy;
 using testing::gj_per_so_day;
+using testing::orbit_with_sun_perihelion;
 using testing::radians;
 using testing::so;
 

@@ -65,8 +65,7 @@ TEST_F(DailyInsolation, Poles) {
     SCOPED_TRACE(c.name);
     const double rho = (1 - e * e) / (1 + e * std::cos(c.lambda - perihelion));
     const double declination = std::asin(std::sin(obliquity) * std::sin(c.lambda));
-    const double expected =
-        c.polar_day ? std::sin(c.latitude) * so * std::sin(declination) / (rho * rho) : 0.0;
+    const double expected = c.polar_day ? std::sin(c.latitude) * so * std::sin(declination) / (rho * rho) : 0.0;
     const double w = daily_insolation(c.lambda, sun(e, perihelion, obliquity), c.latitude, so);
     EXPECT_DOUBLE_EQ(w, expected);
     if (c.polar_day) {
@@ -82,8 +81,7 @@ TEST_F(DailyInsolation, PolarCircleBoundaryJoinsBothForms) {
   const double boundary = half_pi - declination;
   const double at_boundary = daily_insolation(lambda, sun(0.0, 0.0, obliquity), boundary, so);
   EXPECT_DOUBLE_EQ(at_boundary, std::sin(boundary) * so * std::sin(declination));
-  const double just_inside =
-      daily_insolation(lambda, sun(0.0, 0.0, obliquity), std::nextafter(boundary, 0.0), so);
+  const double just_inside = daily_insolation(lambda, sun(0.0, 0.0, obliquity), std::nextafter(boundary, 0.0), so);
   EXPECT_NEAR(just_inside, at_boundary, 1e-4);
 }
 

@@ -24,8 +24,7 @@ struct SeriesCase {
 const SeriesCase reference_cases[] = {
     {"mean_of_true_e01", mean_longitude_from_true, 0.0, 0.1, half_pi, 0.201326, 5e-7},
     {"true_of_mean_e01", true_longitude_from_mean, 0.0, 0.1, half_pi, -0.198667, 5e-7},
-    {"equinox_mean_longitude", mean_longitude_from_true, 0.0, 0.016704, radians(282.94),
-     -0.0326101, 5e-8},
+    {"equinox_mean_longitude", mean_longitude_from_true, 0.0, 0.016704, radians(282.94), -0.0326101, 5e-8},
     {"e0_mean_of_true", mean_longitude_from_true, 1.7, 0.0, 0.4, 1.7, 0.0},
     {"e0_true_of_mean", true_longitude_from_mean, -2.3, 0.0, 5.1, -2.3, 0.0},
     {"at_perihelion_mean_of_true", mean_longitude_from_true, 0.9, 0.3, 0.9, 0.9, 0.0},

@@ -38,8 +38,7 @@ TEST(OrbitalTime, AgreesWithKeplersEquationSolvedByNewton) {
     for (int i = 0; i < 50; ++i) {
       eccentric -= (eccentric - e * std::sin(eccentric) - mean_anomaly) / (1 - e * std::cos(eccentric));
     }
-    const double true_anomaly =
-        std::atan2(std::sqrt(1 - e * e) * std::sin(eccentric), std::cos(eccentric) - e);
+    const double true_anomaly = std::atan2(std::sqrt(1 - e * e) * std::sin(eccentric), std::cos(eccentric) - e);
     const double lambda = true_anomaly < 0 ? true_anomaly + 2 * pi : true_anomaly;
     EXPECT_NEAR(days_between_true_longitudes(0.0, lambda, sun), mean_anomaly / (2 * pi) * year_days, 1e-10);
   }

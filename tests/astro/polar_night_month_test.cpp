@@ -147,8 +147,8 @@ TEST(PolarNightMonth, ValuesThatAreNotFiniteAreNotProven) {
   EXPECT_FALSE(month_proven_in_polar_night(sun, december.start, december.end, nan));
   EXPECT_FALSE(month_proven_in_polar_night(sun, nan, december.end, radians(85)));
   EXPECT_FALSE(month_proven_in_polar_night(sun, december.start, inf, radians(85)));
-  EXPECT_FALSE(month_proven_in_polar_night({nan, sun.perihelion_longitude, sun.obliquity}, december.start,
-                                           december.end, radians(85)));
+  EXPECT_FALSE(month_proven_in_polar_night({nan, sun.perihelion_longitude, sun.obliquity}, december.start, december.end,
+                                           radians(85)));
   // Beyond the pole the daily formula has other branches: always integrated.
   EXPECT_FALSE(month_proven_in_polar_night(sun, december.start, december.end, radians(95)));
 }

@@ -17,8 +17,8 @@
 namespace kerbonix {
 namespace {
 
-using testing::orbit_with_sun_perihelion;
 using testing::gj_per_so_day;
+using testing::orbit_with_sun_perihelion;
 using testing::radians;
 using testing::so;
 
@@ -41,8 +41,8 @@ TEST(ThresholdInsolation, AgreesWithTheYearSummedInSteps) {
   const struct {
     double latitude;
     double level;
-  } cases[] = {{65, 250}, {65, 300}, {65, 400}, {65, 440}, {-65, 300}, {0, 420}, {0, 435}, {10, 420},
-               {85, 100}, {90, 500}, {-90, 20}};
+  } cases[] = {{65, 250}, {65, 300}, {65, 400}, {65, 440}, {-65, 300}, {0, 420},
+               {0, 435},  {10, 420}, {85, 100}, {90, 500}, {-90, 20}};
   for (const Orbit& orbit : {testing::recent_orbit(), orbit_with_sun_perihelion(0.05, 300.0, 24.0)}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.level);

@@ -225,15 +225,15 @@ TEST_F(BadInputSession, OutputFilesThatCannotBeWritten) {
 TEST_F(BadInputSession, OutputFileThatIsAnInputIsRefusedAtItsOpening) {
   fs::create_symlink("elements-neg.dat", dir_ / "link.dat");
   fs::create_hard_link(dir_ / "precession-pos.dat", dir_ / "hard.dat");
-  const std::string names[] = {"elements-neg.dat", "precession-neg.dat", "elements-pos.dat", "precession-pos.dat",
-                               "Kerbonix.par", "  ./elements-neg.dat", "link.dat", "hard.dat",
-                               (dir_ / "precession-neg.dat").string()};
+  const std::string names[] = {"elements-neg.dat",   "precession-neg.dat", "elements-pos.dat",
+                               "precession-pos.dat", "Kerbonix.par",       "  ./elements-neg.dat",
+                               "link.dat",           "hard.dat",           (dir_ / "precession-neg.dat").string()};
   const std::map<fs::path, std::string> before = snapshot(dir_.path());
   for (const std::string& program : programs) {
     for (const std::string& name : names) {
       SessionResult r = run("4\n" + name + "\n6\n", program);
-      EXPECT_EQ(r.console, banner_text() + menu_text() + name_prompt + dates_echo +
-                               report(true, "Access Denied.", "OPEN(UNIT=22"))
+      EXPECT_EQ(r.console,
+                banner_text() + menu_text() + name_prompt + dates_echo + report(true, "Access Denied.", "OPEN(UNIT=22"))
           << name;
       EXPECT_EQ(r.status, 255) << name;
       EXPECT_EQ(snapshot(dir_.path()), before) << name;
@@ -315,8 +315,8 @@ TEST_F(BadInputSession, PositiveTableEndingInTheMiddleOfARun) {
     write_tables(dir_.path(), 3);
     SessionResult r = run("4\nshort.txt\n6\n", program);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(read_file(dir_ / "short.txt"),
-              without_last_records(reference, 2) + missing_date_line(program, 4000.0) + missing_date_line(program, 5000.0));
+    EXPECT_EQ(read_file(dir_ / "short.txt"), without_last_records(reference, 2) + missing_date_line(program, 4000.0) +
+                                                 missing_date_line(program, 5000.0));
 
     // The last line stops in the middle of its numbers, without a line end.
     std::string elements = read_file(dir_ / "elements-pos.dat");
@@ -325,8 +325,7 @@ TEST_F(BadInputSession, PositiveTableEndingInTheMiddleOfARun) {
     r = run("4\ncut.txt\n6\n", program);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(read_file(dir_ / "cut.txt"), without_last_records(reference, 3) + missing_date_line(program, 3000.0) +
-                                               missing_date_line(program, 4000.0) +
-                                               missing_date_line(program, 5000.0));
+                                               missing_date_line(program, 4000.0) + missing_date_line(program, 5000.0));
   }
 }
 

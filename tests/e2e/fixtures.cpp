@@ -33,8 +33,8 @@ void write_tables(const std::filesystem::path& directory, int span_kyr,
       const double date = sign * k;
       const TableOrbit o = orbit(date);
       const double e = std::sqrt(o.ecc_cos_peri * o.ecc_cos_peri + o.ecc_sin_peri * o.ecc_sin_peri);
-      elements += number(date) + " " + number(o.ecc_cos_peri) + " " + number(o.ecc_sin_peri) + " " + number(e) +
-                  " " + number(std::atan2(o.ecc_sin_peri, o.ecc_cos_peri)) + "\n";
+      elements += number(date) + " " + number(o.ecc_cos_peri) + " " + number(o.ecc_sin_peri) + " " + number(e) + " " +
+                  number(std::atan2(o.ecc_sin_peri, o.ecc_cos_peri)) + "\n";
       precession += number(date) + " " + number(o.obliquity) + " " + number(o.precession) + "\n";
     }
     const std::string half = sign < 0 ? "neg" : "pos";
@@ -49,7 +49,8 @@ void write_parameter_file(const std::filesystem::path& directory, double datedeb
              "&NAMSTD\n"
              " nomascneg = 'elements-neg.dat', nomprecneg = 'precession-neg.dat'\n"
              " nomascpos = 'elements-pos.dat', nomprecpos = 'precession-pos.dat'\n"
-             " datedebut = " + number(datedebut) + ", datefin = " + number(datefin) + ", pas = " + number(pas) +
+             " datedebut = " +
+                 number(datedebut) + ", datefin = " + number(datefin) + ", pas = " + number(pas) +
                  "\n so = " + number(so) + "\n/\n");
 }
 

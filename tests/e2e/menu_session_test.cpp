@@ -79,8 +79,8 @@ TEST_P(MenuSession, HelpPagesPauseOnceAndTextAtThePauseDoesNotQuit) {
 
 TEST_P(MenuSession, TextAtTheMenuEndsWithTheLibraryReport) {
   SessionResult r = run("abc\n6\n");
-  EXPECT_EQ(r.console, banner_text() + menu_text() +
-                           library_report("Illegal character in numeric input", "READ(UNIT=*"));
+  EXPECT_EQ(r.console,
+            banner_text() + menu_text() + library_report("Illegal character in numeric input", "READ(UNIT=*"));
   EXPECT_EQ(r.status, 255);
 }
 

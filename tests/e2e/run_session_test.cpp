@@ -124,32 +124,29 @@ TEST_F(RunSession, MeanLongitudeDialogueShowsTheDateTable) {
       record(" 270: 21 december  ") + record(" 300: 21 january   ") + record(" 330: 21 february  ") + record(" ") +
       record("  Mean longitude (in degrees)  (0-360)?") + record(" Mean longitude =   400.000000000000");
   EXPECT_EQ(r.console, one_run_console(dialogue));
-  std::string expected = record(" Latitude(\xB0)       Mean Longitude(\xB0)") + record("      -30.                400.") +
-                         record(" Year(x10^3)       Insolation(W/m^2)");
-  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [](const Orbit& o) {
-    return daily_insolation_mean(o, 400.0, -30.0 * deg, so);
-  });
+  std::string expected = record(" Latitude(\xB0)       Mean Longitude(\xB0)") +
+                         record("      -30.                400.") + record(" Year(x10^3)       Insolation(W/m^2)");
+  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0},
+                           [](const Orbit& o) { return daily_insolation_mean(o, 400.0, -30.0 * deg, so); });
   EXPECT_EQ(output("mean.txt"), expected);
 }
 
 TEST_F(RunSession, MonthlyDialogueShowsTheMonthTableAndUsesMonthThirteenAsTyped) {
   SessionResult r = run("3\n65.5\n13\nmonth.txt\n6\n");
-  const std::string dialogue =
-      latitude_prompt + record("  latitude =   65.5000000000000") + record(" ") +
-      record(" approximate conventional dates of the months") + record(" ") +
-      record("  1: 21 december  - 20 january") + record("  2: 21 january   - 20 february") +
-      record("  3: 21 february  - 20 march") + record("  4: 21 march     - 20 april") +
-      record("  5: 21 april     - 20 may") + record("  6: 21 may       - 20 june") +
-      record("  7: 21 june      - 20 july") + record("  8: 21 july      - 20 august") +
-      record("  9: 21 august    - 20 september") + record(" 10: 21 september - 20 october") +
-      record(" 11: 21 october   - 20 november") + record(" 12: 21 november  - 20 december") + record(" ") +
-      record(" Your choice ? (1-12)") + record(" month =   13");
+  const std::string dialogue = latitude_prompt + record("  latitude =   65.5000000000000") + record(" ") +
+                               record(" approximate conventional dates of the months") + record(" ") +
+                               record("  1: 21 december  - 20 january") + record("  2: 21 january   - 20 february") +
+                               record("  3: 21 february  - 20 march") + record("  4: 21 march     - 20 april") +
+                               record("  5: 21 april     - 20 may") + record("  6: 21 may       - 20 june") +
+                               record("  7: 21 june      - 20 july") + record("  8: 21 july      - 20 august") +
+                               record("  9: 21 august    - 20 september") + record(" 10: 21 september - 20 october") +
+                               record(" 11: 21 october   - 20 november") + record(" 12: 21 november  - 20 december") +
+                               record(" ") + record(" Your choice ? (1-12)") + record(" month =   13");
   EXPECT_EQ(r.console, one_run_console(dialogue));
   std::string expected = record(" Latitude(\xB0)       Month") + record("       66.                 13.") +
                          record(" Year(x10^3)       Insolation(W/m^2)");
-  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [](const Orbit& o) {
-    return monthly_mean_insolation(o, 13, 65.5 * deg, so).value;
-  });
+  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0},
+                           [](const Orbit& o) { return monthly_mean_insolation(o, 13, 65.5 * deg, so).value; });
   EXPECT_EQ(output("month.txt"), expected);
 }
 
@@ -169,7 +166,8 @@ TEST_F(RunSession, NullAnswersKeepThePreviousAnswers) {
   EXPECT_NE(r.console.rfind(record(" month =   7")), r.console.find(record(" month =   7")));
   EXPECT_EQ(output("a.txt"), output("b.txt"));
   EXPECT_EQ(output("c.txt"), output("d.txt"));
-  const std::string head = record(" Latitude(\xB0)       True Longitude in \xB0") + record("        0.                100.");
+  const std::string head =
+      record(" Latitude(\xB0)       True Longitude in \xB0") + record("        0.                100.");
   EXPECT_EQ(output("a.txt").substr(0, head.size()), head);
 }
 
@@ -255,15 +253,15 @@ TEST_F(RunSession, MissingTableFilesAreReportedWithTheirUnits) {
     const char* missing;
     double datedebut;
     const char* unit;
-  } cases[] = {{"precession-neg.dat", -0.002, "OPEN(UNIT=12,..."},
-               {"precession-pos.dat", 0.002, "OPEN(UNIT=14,..."}};
+  } cases[] = {{"precession-neg.dat", -0.002, "OPEN(UNIT=12,..."}, {"precession-pos.dat", 0.002, "OPEN(UNIT=14,..."}};
   for (const Case& c : cases) {
     ScratchDirectory dir;
     write_tables(dir.path(), 3);
     write_parameter_file(dir.path(), c.datedebut, 0.0, 1000.0);
     std::filesystem::remove(dir / c.missing);
     SessionResult r = run_session(headed_program(), dir.path(), "4\nout.txt\n6\n");
-    EXPECT_TRUE(r.console.ends_with(record("? The system cannot find the file specified.") + record(std::string("? ") + c.unit)))
+    EXPECT_TRUE(r.console.ends_with(record("? The system cannot find the file specified.") +
+                                    record(std::string("? ") + c.unit)))
         << c.missing;
     EXPECT_EQ(r.status, 255);
   }
@@ -314,10 +312,8 @@ TEST_F(RunSession, TypicalRequestOverAMillionYears) {
   EXPECT_NE(r.console.find(dates_echo(" -1000000.00000000", "  0.000000000000000")), std::string::npos);
   std::string file = output("typical.txt");
   Orbit first = table_orbit(-1000.0), last = table_orbit(0.0);
-  const std::string first_line =
-      headed_line(-1000000.0, daily_insolation_true(first, 90.0, 65.0 * deg, so));
-  const std::string last_line =
-      headed_line(0.0, daily_insolation_true(last, 90.0, 65.0 * deg, so));
+  const std::string first_line = headed_line(-1000000.0, daily_insolation_true(first, 90.0, 65.0 * deg, so));
+  const std::string last_line = headed_line(0.0, daily_insolation_true(last, 90.0, 65.0 * deg, so));
   const std::string head = record(" Latitude(\xB0)       True Longitude in \xB0") +
                            record("       65.                 90.") + record(" Year(x10^3)       Insolation(W/m^2)");
   EXPECT_EQ(file.substr(0, head.size() + first_line.size()), head + first_line);

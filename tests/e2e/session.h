@@ -25,8 +25,7 @@ using kerbonix::testing::write_file;
 inline constexpr std::chrono::seconds session_time_limit{120};
 
 // Runs program in directory with input as its standard input (closed after it).
-SessionResult run_session(const std::string& program, const std::filesystem::path& directory,
-                          const std::string& input);
+SessionResult run_session(const std::string& program, const std::filesystem::path& directory, const std::string& input);
 
 // A record as the programs write it: the text and CR LF.
 std::string record(const std::string& text);

@@ -147,8 +147,8 @@ class TableSetTest : public ::testing::Test {
 struct WalkCase {
   const char* name;
   Half half;
-  std::vector<double> table;  // dates in file order, thousands of years
-  std::vector<double> run;    // years
+  std::vector<double> table;                // dates in file order, thousands of years
+  std::vector<double> run;                  // years
   std::optional<std::uint64_t> pairs_read;  // exactly, where the onward search alone finds every date
 };
 
@@ -166,8 +166,7 @@ TEST_P(TableWalkTest, FindsEveryDateAndLeavesTheFilesAtTheNextLine) {
     const std::size_t found = line_index.at(t / 1000.0);
     ASSERT_TRUE(tables_.look_up(t, record_)) << "t = " << t;
     expect_values(line_of(c.table[found], c.half));
-    const std::size_t next =
-        c.half == Half::positive ? found + 1 : (found == 0 ? 0 : found - 1);
+    const std::size_t next = c.half == Half::positive ? found + 1 : (found == 0 ? 0 : found - 1);
     ASSERT_EQ(read_position(element_unit_of(c.half)), offsets.element[next]) << "t = " << t;
     ASSERT_EQ(read_position(precession_unit_of(c.half)), offsets.precession[next]) << "t = " << t;
   }
@@ -178,26 +177,25 @@ TEST_P(TableWalkTest, FindsEveryDateAndLeavesTheFilesAtTheNextLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walks, TableWalkTest,
-    ::testing::Values(
-        // The first search reads line 0 alone, the second lines 0 and -1, each later one three.
-        WalkCase{"NegativeBackwardBySpacing", Half::negative, dates_from(0, -5000, -1), run_dates(0, -1000, 5001),
-                 1 + 2 + 3 * 4999},
-        // The first search reads down to -5000, each later one the single line before.
-        WalkCase{"NegativeForwardBySpacing", Half::negative, dates_from(0, -5000, -1),
-                 run_dates(-5000000, 1000, 5001), 5001 + 5000},
-        WalkCase{"PositiveForwardEveryThirdLine", Half::positive, dates_from(0, 1000, 1),
-                 run_dates(1000, 3000, 334), 1001},
-        WalkCase{"NegativeForwardEveryOtherLine", Half::negative, dates_from(0, -5000, -1),
-                 run_dates(-5000000, 2000, 2501), std::nullopt},
-        WalkCase{"NegativeForwardFromInsideTheTable", Half::negative, dates_from(0, -5000, -1),
-                 run_dates(-4000000, 2000, 2001), std::nullopt},
-        WalkCase{"PositiveBackward", Half::positive, dates_from(0, 5000, 1), run_dates(5000000, -1000, 5000),
-                 std::nullopt},
-        WalkCase{"PositiveBackwardEveryThirdLine", Half::positive, dates_from(0, 1000, 1),
-                 run_dates(1000000, -3000, 334), std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Walks, TableWalkTest,
+                         ::testing::Values(
+                             // The first search reads line 0 alone, the second lines 0 and -1, each later one three.
+                             WalkCase{"NegativeBackwardBySpacing", Half::negative, dates_from(0, -5000, -1),
+                                      run_dates(0, -1000, 5001), 1 + 2 + 3 * 4999},
+                             // The first search reads down to -5000, each later one the single line before.
+                             WalkCase{"NegativeForwardBySpacing", Half::negative, dates_from(0, -5000, -1),
+                                      run_dates(-5000000, 1000, 5001), 5001 + 5000},
+                             WalkCase{"PositiveForwardEveryThirdLine", Half::positive, dates_from(0, 1000, 1),
+                                      run_dates(1000, 3000, 334), 1001},
+                             WalkCase{"NegativeForwardEveryOtherLine", Half::negative, dates_from(0, -5000, -1),
+                                      run_dates(-5000000, 2000, 2501), std::nullopt},
+                             WalkCase{"NegativeForwardFromInsideTheTable", Half::negative, dates_from(0, -5000, -1),
+                                      run_dates(-4000000, 2000, 2001), std::nullopt},
+                             WalkCase{"PositiveBackward", Half::positive, dates_from(0, 5000, 1),
+                                      run_dates(5000000, -1000, 5000), std::nullopt},
+                             WalkCase{"PositiveBackwardEveryThirdLine", Half::positive, dates_from(0, 1000, 1),
+                                      run_dates(1000000, -3000, 334), std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Sequences of lookups that include dates the tables lack: NaN and false for those,
@@ -276,16 +274,21 @@ const std::vector<double> positive_shuffled = {4, 9, 2, 7, 10, 1, 5, 8, 3, 6};
 INSTANTIATE_TEST_SUITE_P(
     Sequences, TableSequenceTest,
     ::testing::Values(
-        SequenceCase{"NegativeOutsideThenInside", Half::negative, negative_ten,
+        SequenceCase{"NegativeOutsideThenInside",
+                     Half::negative,
+                     negative_ten,
                      {{-3000, true}, {-50000, false}, {-4000, true}, {-1000, true}, {-11000, false}, {0, true}},
                      true},
-        SequenceCase{"PositiveOutsideThenInside", Half::positive, positive_ten,
+        SequenceCase{"PositiveOutsideThenInside",
+                     Half::positive,
+                     positive_ten,
                      {{3000, true}, {50000, false}, {4000, true}, {2000, true}, {11000, false}, {10000, true}},
                      true},
-        SequenceCase{"OutsideBeforeAnyHit", Half::negative, negative_ten,
-                     {{-50000, false}, {-2000, true}, {-0.5, false}},
-                     true},
-        SequenceCase{"BetweenLines", Half::negative, negative_ten,
+        SequenceCase{
+            "OutsideBeforeAnyHit", Half::negative, negative_ten, {{-50000, false}, {-2000, true}, {-0.5, false}}, true},
+        SequenceCase{"BetweenLines",
+                     Half::negative,
+                     negative_ten,
                      {{-3500, false}, {-3000, true}, {-2500, false}, {-2000, true}, {-2000.5, false}},
                      true},
         SequenceCase{"NegativeGappedForward", Half::negative, negative_gapped,
@@ -298,14 +301,10 @@ INSTANTIATE_TEST_SUITE_P(
                      lookups_of(positive_twenty, 500, 500, 40), true},
         SequenceCase{"PositiveHalfSpacingBackward", Half::positive, positive_twenty,
                      lookups_of(positive_twenty, 20000, -500, 40), true},
-        SequenceCase{"NegativeReversed", Half::negative, negative_reversed, every_date_walks(negative_reversed),
-                     false},
-        SequenceCase{"PositiveReversed", Half::positive, positive_reversed, every_date_walks(positive_reversed),
-                     false},
-        SequenceCase{"NegativeShuffled", Half::negative, negative_shuffled, every_date_walks(negative_shuffled),
-                     false},
-        SequenceCase{"PositiveShuffled", Half::positive, positive_shuffled, every_date_walks(positive_shuffled),
-                     false},
+        SequenceCase{"NegativeReversed", Half::negative, negative_reversed, every_date_walks(negative_reversed), false},
+        SequenceCase{"PositiveReversed", Half::positive, positive_reversed, every_date_walks(positive_reversed), false},
+        SequenceCase{"NegativeShuffled", Half::negative, negative_shuffled, every_date_walks(negative_shuffled), false},
+        SequenceCase{"PositiveShuffled", Half::positive, positive_shuffled, every_date_walks(positive_shuffled), false},
         SequenceCase{"ShuffledWithAbsentDates", Half::negative, negative_shuffled,
                      lookups_of(negative_shuffled, -12000, 500, 25), false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -429,8 +428,7 @@ TEST_F(TableSetTest, DatesWithinTheToleranceFindTheirLines) {
 }
 
 TEST_F(TableSetTest, DateOnlyInTheElementFileIsNotFound) {
-  write_files(Half::negative, "0 0.1 0.2 0 0\n-1 0.3 0.4 0 0\n-1.5 0.5 0.6 0 0\n",
-              "0 0.7 0.8\n-1 0.9 1.0\n");
+  write_files(Half::negative, "0 0.1 0.2 0 0\n-1 0.3 0.4 0 0\n-1.5 0.5 0.6 0 0\n", "0 0.7 0.8\n-1 0.9 1.0\n");
   EXPECT_FALSE(tables_.look_up(-1500, record_));
   expect_no_values();
   ASSERT_TRUE(tables_.look_up(-1000, record_));
@@ -459,8 +457,7 @@ TEST_P(TableRoundingTest, ValuesAreDeliveredAsTheNearestFloat) {
 
 INSTANTIATE_TEST_SUITE_P(Values, TableRoundingTest,
                          ::testing::Values(RoundingCase{"0.1", 0.1f}, RoundingCase{"-0.7", -0.7f},
-                                           RoundingCase{"0.5", 0.5f},
-                                           RoundingCase{"0.409092804", 0.409092804f},
+                                           RoundingCase{"0.5", 0.5f}, RoundingCase{"0.409092804", 0.409092804f},
                                            // around half way between 1 and the next float
                                            RoundingCase{"1.00000005960465", 1.00000012f},
                                            RoundingCase{"1.00000005960464", 1.0f},
@@ -472,8 +469,8 @@ TEST_F(TableSetTest, CloseEndsTheRunAndTheNextStartsAtTheFirstLines) {
   ASSERT_TRUE(tables_.look_up(-3000, record_));
   ASSERT_TRUE(tables_.look_up(3000, record_));
   tables_.close();
-  for (int unit : {negative_elements_unit, negative_precession_unit, positive_elements_unit,
-                   positive_precession_unit}) {
+  for (int unit :
+       {negative_elements_unit, negative_precession_unit, positive_elements_unit, positive_precession_unit}) {
     EXPECT_FALSE(unit_is_open(unit)) << "unit " << unit;
   }
   EXPECT_EQ(tables_.line_pairs_read(), 0u);

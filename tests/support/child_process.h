@@ -54,7 +54,6 @@ class RunningChild {
   bool ended();  // reaps the child when it has ended
   void reap();   // waits for the end
 
-
   std::filesystem::path streams_;  // the directory of the standard stream files
   pid_t pid_ = -1;
   int input_pipe_ = -1;

@@ -32,7 +32,8 @@ std::filesystem::path ScratchDirectory::write(std::string_view name, std::string
 
 std::vector<std::string> ScratchDirectory::entries() const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(path_))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -47,8 +47,8 @@ TEST_F(ConsoleTest, PauseAtEndOfInputReturns) {
 
 TEST_F(ConsoleTest, TypedLinesAreCutAt254Characters) {
   // The 7 stands at column 255 and is dropped, so the statement waits for the next line.
-  testing::ConsoleCapture console(scratch, std::string(254, ' ') + "7\n8\n" + std::string(300, 'x') + "\n\t" +
-                                               std::string(253, 'y') + "zz\n");
+  testing::ConsoleCapture console(
+      scratch, std::string(254, ' ') + "7\n8\n" + std::string(300, 'x') + "\n\t" + std::string(253, 'y') + "zz\n");
   std::int32_t answer = 0;
   read_list(console_unit, {answer});
   EXPECT_EQ(answer, 8);

@@ -110,7 +110,7 @@ class LargeFileTest : public FilePositionTest {
       content += ' ';
       std::size_t filler = static_cast<std::size_t>(i * 37 % 151);
       if (i % 4001 == 7) filler = 150000 + static_cast<std::size_t>(i) * 3;  // beyond one window
-      if (i == 1) filler = 300000;                                            // near the start
+      if (i == 1) filler = 300000;                                           // near the start
       content.append(filler, static_cast<char>('a' + i % 26));
       content += i % 3 == 0 ? "\r\n" : "\n";
     }

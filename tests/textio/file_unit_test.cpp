@@ -55,8 +55,7 @@ TEST_F(FileUnitTest, OpenFailuresCarryTheirReason) {
       {"blank name", "    ", OpenStatus::none, FailureSource::library, library_message::bad_file_specification},
       {"empty name", "", OpenStatus::old, FailureSource::library, library_message::bad_file_specification},
       {"missing file", scratch / "absent.txt", OpenStatus::old, FailureSource::operating_system, missing_file},
-      {"missing file here", "kerbonix-absent-file.txt", OpenStatus::old, FailureSource::operating_system,
-       missing_file},
+      {"missing file here", "kerbonix-absent-file.txt", OpenStatus::old, FailureSource::operating_system, missing_file},
       {"missing directory, old", scratch / "nodir/a.txt", OpenStatus::old, FailureSource::operating_system,
        missing_path},
       {"missing directory, new", scratch / "nodir/a.txt", OpenStatus::none, FailureSource::operating_system,
@@ -65,10 +64,8 @@ TEST_F(FileUnitTest, OpenFailuresCarryTheirReason) {
        missing_path},
       {"directory, old", scratch / "folder", OpenStatus::old, FailureSource::operating_system, denied},
       {"directory, new", scratch / "folder", OpenStatus::none, FailureSource::operating_system, denied},
-      {"name too long", scratch / std::string(300, 'n'), OpenStatus::none, FailureSource::operating_system,
-       malformed},
-      {"name with a NUL", std::string("bad\0name", 8), OpenStatus::none, FailureSource::operating_system,
-       malformed},
+      {"name too long", scratch / std::string(300, 'n'), OpenStatus::none, FailureSource::operating_system, malformed},
+      {"name with a NUL", std::string("bad\0name", 8), OpenStatus::none, FailureSource::operating_system, malformed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

@@ -106,12 +106,27 @@ struct RealCase {
 
 TEST_F(ListInputTest, RealsReadTheirValueText) {
   const RealCase cases[] = {
-      {"\n65.5", 65.5}, {"/", untouched},  {"1,5", 1.0},   {"6.5D+01", 65.0}, {"65.", 65.0},
-      {"6.5e1", 65.0},  {"1+2", 100.0},    {".", 0.0},     {"-inf", -INFINITY}, {"NaN", NAN},
-      {"nonsense", NAN}, {"  -65 ", -65.0}, {"2*1.5", 1.5},
+      {"\n65.5", 65.5},
+      {"/", untouched},
+      {"1,5", 1.0},
+      {"6.5D+01", 65.0},
+      {"65.", 65.0},
+      {"6.5e1", 65.0},
+      {"1+2", 100.0},
+      {".", 0.0},
+      {"-inf", -INFINITY},
+      {"NaN", NAN},
+      {"nonsense", NAN},
+      {"  -65 ", -65.0},
+      {"2*1.5", 1.5},
       // Plain numbers and the forms that only begin like one.
-      {"-.5/", -0.5},   {"+.5", 0.5},      {"5.\t", 5.0},  {"1.2.3", 1.2},    {"1.5E-1", 0.15},
-      {"-0.40578905108868163,", -0.40578905108868163},      {"1e999", INFINITY},
+      {"-.5/", -0.5},
+      {"+.5", 0.5},
+      {"5.\t", 5.0},
+      {"1.2.3", 1.2},
+      {"1.5E-1", 0.15},
+      {"-0.40578905108868163,", -0.40578905108868163},
+      {"1e999", INFINITY},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
@@ -183,7 +198,7 @@ struct IllegalCase {
 
 TEST_F(ListInputTest, CharactersOutsideANumbersSetAreIllegal) {
   const IllegalCase cases[] = {
-      {"2.5", true}, {"abc", true}, {"1e3", true}, {"--1", true}, {"'7'", true},
+      {"2.5", true},  {"abc", true},   {"1e3", true},    {"--1", true},     {"'7'", true},
       {"abc", false}, {"1.5x", false}, {"'1.5'", false}, {"-0.25'", false}, {"7$", false},
   };
   for (const auto& c : cases) {
@@ -199,8 +214,7 @@ TEST_F(ListInputTest, CharactersOutsideANumbersSetAreIllegal) {
             read_list(input_unit, {real});
           }
         },
-        {FailureSource::library, std::string(library_message::illegal_numeric_character), Statement::read,
-         input_unit});
+        {FailureSource::library, std::string(library_message::illegal_numeric_character), Statement::read, input_unit});
     close_unit(input_unit);
   }
 }
@@ -220,9 +234,11 @@ TEST_F(ListInputTest, EndOfFileWithoutBranchFails) {
     SCOPED_TRACE(content);
     feed(content);
     std::int32_t a = 0, b = 0;
-    testing::expect_failure([&] { read_list(input_unit, {a, b}); },
-                            {FailureSource::library, std::string(library_message::end_of_file), Statement::read,
-                             input_unit});
+    testing::expect_failure(
+        [&] {
+          read_list(input_unit, {a, b});
+        },
+        {FailureSource::library, std::string(library_message::end_of_file), Statement::read, input_unit});
     close_unit(input_unit);
   }
 }

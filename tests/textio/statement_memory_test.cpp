@@ -95,9 +95,13 @@ TEST_F(StatementMemoryTest, FailedAllocationIsReportedForItsStatementAndUnit) {
   double value = 0.0;
   testing::expect_failure([&] { read_list(table_unit, {value}); }, buffer_failure(Statement::read, table_unit));
   testing::expect_failure([&] { read_list(table_unit, {name}); }, buffer_failure(Statement::read, table_unit));
-  testing::expect_failure([&] { write_list(output_unit, {std::string_view(long_text)}); }, buffer_failure(Statement::write, output_unit));
-  testing::expect_failure([&] { read_group(parameter_unit, {"GROUP", variables}); },
-                          buffer_failure(Statement::read, parameter_unit));
+  testing::expect_failure([&] { write_list(output_unit, {std::string_view(long_text)}); },
+                          buffer_failure(Statement::write, output_unit));
+  testing::expect_failure(
+      [&] {
+        read_group(parameter_unit, {"GROUP", variables});
+      },
+      buffer_failure(Statement::read, parameter_unit));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ struct Pattern {
 std::vector<double*> targets_of(const Pattern& pattern, std::vector<double>& values) {
   values.assign(pattern.count, unset);
   std::vector<double*> targets;
-  for (std::size_t i = 0; i < pattern.count; ++i) targets.push_back((pattern.wanted >> i & 1) != 0 ? &values[i] : nullptr);
+  for (std::size_t i = 0; i < pattern.count; ++i)
+    targets.push_back((pattern.wanted >> i & 1) != 0 ? &values[i] : nullptr);
   return targets;
 }
 
@@ -75,9 +76,15 @@ Outcome fast_read(const Pattern& pattern, bool again) {
   };
   try {
     switch (pattern.count) {
-      case 1: o.read = call({t[0]}); break;
-      case 3: o.read = call({t[0], t[1], t[2]}); break;
-      default: o.read = call({t[0], t[1], t[2], t[3], t[4]}); break;
+      case 1:
+        o.read = call({t[0]});
+        break;
+      case 3:
+        o.read = call({t[0], t[1], t[2]});
+        break;
+      default:
+        o.read = call({t[0], t[1], t[2], t[3], t[4]});
+        break;
     }
   } catch (const IoFailure& failure) {
     o.failure = failure;
@@ -98,9 +105,15 @@ Outcome general_read(const Pattern& pattern, bool again) {
   try {
     if (again) backspace_line(general_unit);
     switch (pattern.count) {
-      case 1: o.read = read_list(general_unit, {all[0]}, AtEnd::branch); break;
-      case 3: o.read = read_list(general_unit, {all[0], all[1], all[2]}, AtEnd::branch); break;
-      default: o.read = read_list(general_unit, {all[0], all[1], all[2], all[3], all[4]}, AtEnd::branch); break;
+      case 1:
+        o.read = read_list(general_unit, {all[0]}, AtEnd::branch);
+        break;
+      case 3:
+        o.read = read_list(general_unit, {all[0], all[1], all[2]}, AtEnd::branch);
+        break;
+      default:
+        o.read = read_list(general_unit, {all[0], all[1], all[2], all[3], all[4]}, AtEnd::branch);
+        break;
     }
   } catch (const IoFailure& failure) {
     o.failure = failure;
@@ -121,14 +134,14 @@ TEST_F(TableReadsTest, EveryLineReadsAsReadListReadsIt) {
       "1.5E-3 2e+05 -0 00012 1234567890123456789", "-0.0030891143771768176 0.016436158530627663 7 8 9",
       "0." + std::string(400, '3') + " 2 3 4 5", "0 0.1 0.2 0.3 0.4 junk after the last", "1 2 3 4 5,",
       // repeat counts, nulls, D exponents, letters in a discarded column, slashes, quotes
-      "0 0.1 0.2 2*0.3", "2*0 0.3 0.4 0.5", "0 0.1 0.2 , 0.4", "0 0.1,, 0.3 0.4 0.5", ", 1 2 3 4 5",
-      "0 0.1D0 0.2 0 0", "0 0.1 0.2 1d3 0", "0 0.1 0.2 abc 0", "0 0.1 0.2 0.3 x", "0x 1 2 3 4",
-      "0 0.1 / 0.3", "0 0.1 0.2 0.3 0.4/", "0 '0.1' 0.2 0.3 0.4", "0 0.1 0.2 0.3 0.4 'quoted",
+      "0 0.1 0.2 2*0.3", "2*0 0.3 0.4 0.5", "0 0.1 0.2 , 0.4", "0 0.1,, 0.3 0.4 0.5", ", 1 2 3 4 5", "0 0.1D0 0.2 0 0",
+      "0 0.1 0.2 1d3 0", "0 0.1 0.2 abc 0", "0 0.1 0.2 0.3 x", "0x 1 2 3 4", "0 0.1 / 0.3", "0 0.1 0.2 0.3 0.4/",
+      "0 '0.1' 0.2 0.3 0.4", "0 0.1 0.2 0.3 0.4 'quoted",
       // too few values: the read goes on in the next line
       "0 0.1", "", "   ", "0 0.1 0.2 0.3,", "\t",
       // forms only the general reading takes
-      "1+5 2 3 4 5", "--1 2 3 4 5", "+-1 2 3 4 5", ". 2 3 4 5", "1e 2 3 4 5", "1.2.3 2 3 4 5",
-      "1e400 1e-400 3 4 5", "inf nan 3 4 5", "1e5e5 2 3 4 5", "- + 3 4 5", "1 2e99999 3 4 5"};
+      "1+5 2 3 4 5", "--1 2 3 4 5", "+-1 2 3 4 5", ". 2 3 4 5", "1e 2 3 4 5", "1.2.3 2 3 4 5", "1e400 1e-400 3 4 5",
+      "inf nan 3 4 5", "1e5e5 2 3 4 5", "- + 3 4 5", "1 2e99999 3 4 5"};
   const Pattern patterns[] = {{1, 0b0}, {1, 0b1}, {3, 0b110}, {5, 0b00110}, {5, 0b11111}};
   for (const std::string& line : lines) {
     for (bool last_line : {false, true}) {
@@ -140,9 +153,9 @@ TEST_F(TableReadsTest, EveryLineReadsAsReadListReadsIt) {
         for (bool again : {false, true, false}) {
           const Outcome fast = fast_read(pattern, again);
           const Outcome general = general_read(pattern, again);
-          EXPECT_TRUE(same(fast, general)) << "line '" << line << "', " << pattern.count << " targets, wanted "
-                                           << pattern.wanted << (again ? ", read again" : "") << ": fast "
-                                           << describe(fast) << ", general " << describe(general);
+          EXPECT_TRUE(same(fast, general))
+              << "line '" << line << "', " << pattern.count << " targets, wanted " << pattern.wanted
+              << (again ? ", read again" : "") << ": fast " << describe(fast) << ", general " << describe(general);
           if (fast.failure || general.failure) break;
         }
         close_unit(fast_unit);

@@ -27,8 +27,8 @@ TEST(TablesColumnSpec, TakesPositionsUnitsAndConventions) {
 }
 
 TEST(TablesColumnSpec, TakesHeaderNamesInAnyOrderWithBlanks) {
-  const ColumnSpec chosen =
-      parse_column_spec(" perihelion = lp : rad : earth , eccentricity=ecc, time=age:Myr:past-positive,obliquity=12:deg");
+  const ColumnSpec chosen = parse_column_spec(
+      " perihelion = lp : rad : earth , eccentricity=ecc, time=age:Myr:past-positive,obliquity=12:deg");
   EXPECT_EQ(chosen.perihelion.position, 0u);
   EXPECT_EQ(chosen.perihelion.name, "lp");
   EXPECT_EQ(chosen.eccentricity.name, "ecc");
@@ -54,9 +54,12 @@ const BadSpec bad_specs[] = {
     {"RoleTwice", "time=1:kyr,time=2:kyr", "time is given twice"},
     {"MissingRole", "time=1:kyr,eccentricity=2,obliquity=3:rad", "the column of perihelion is missing"},
     {"NoColumn", "time=:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:rad", "time names no column"},
-    {"ColumnZero", "time=0:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:rad", "columns are counted from 1, so time=0 names none"},
-    {"TimeWithoutUnit", "time=1,eccentricity=2,obliquity=3:rad,perihelion=4:rad", "time needs its unit: time=N:yr, :kyr or :Myr"},
-    {"AngleWithoutUnit", "time=1:kyr,eccentricity=2,obliquity=3,perihelion=4:rad", "obliquity needs its unit: obliquity=N:deg or :rad"},
+    {"ColumnZero", "time=0:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:rad",
+     "columns are counted from 1, so time=0 names none"},
+    {"TimeWithoutUnit", "time=1,eccentricity=2,obliquity=3:rad,perihelion=4:rad",
+     "time needs its unit: time=N:yr, :kyr or :Myr"},
+    {"AngleWithoutUnit", "time=1:kyr,eccentricity=2,obliquity=3,perihelion=4:rad",
+     "obliquity needs its unit: obliquity=N:deg or :rad"},
     {"TwoUnits", "time=1:kyr:yr,eccentricity=2,obliquity=3:rad,perihelion=4:rad", "time is given two units"},
     {"TwoConventions", "time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:rad:sun:earth",
      "perihelion is given two conventions"},

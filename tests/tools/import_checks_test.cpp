@@ -18,13 +18,12 @@ constexpr const char* degree_columns = "time=1:kyr,eccentricity=2,obliquity=3:de
 constexpr const char* radian_columns = "time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:rad";
 
 // Runs an import of the text as "in.txt" into the directory's "out" folder.
-kerbonix::testing::ChildOutcome import_text(const kerbonix::testing::ScratchDirectory& scratch,
-                                            const std::string& text, const std::string& columns,
-                                            std::vector<std::string> more_arguments = {}) {
+kerbonix::testing::ChildOutcome import_text(const kerbonix::testing::ScratchDirectory& scratch, const std::string& text,
+                                            const std::string& columns, std::vector<std::string> more_arguments = {}) {
   std::filesystem::create_directories(scratch / "out");
   const auto input = scratch.write("in.txt", text);
-  std::vector<std::string> arguments = {"--import", input.string(), "--columns", columns, "--out",
-                                        (scratch / "out").string()};
+  std::vector<std::string> arguments = {"--import", input.string(), "--columns",
+                                        columns,    "--out",        (scratch / "out").string()};
   arguments.insert(arguments.end(), more_arguments.begin(), more_arguments.end());
   return testing::run_generator(arguments);
 }
@@ -63,10 +62,14 @@ const Fault faults[] = {
      "time=time:kyr,eccentricity=ecc,obliquity=obliquity:deg,perihelion=perihelion:deg"},
     {"NameTwice", "time e e perihelion\n0 0.01 23 100\n", ", line 1: the header row has two columns \"e\"",
      "time=time:kyr,eccentricity=e,obliquity=3:deg,perihelion=perihelion:deg"},
-    {"NameWithoutHeader", "0 0.01 23 100\n", ", line 1: --columns names the column \"e\", but this first line is no header row",
+    {"NameWithoutHeader", "0 0.01 23 100\n",
+     ", line 1: --columns names the column \"e\", but this first line is no header row",
      "time=1:kyr,eccentricity=e,obliquity=3:deg,perihelion=4:deg"},
     {"OnlyTheFuture", "1 0.01 23 100\n2 0.01 23 100\n", ": every date lies after 0"},
-    {"NothingInTheSpan", "0 0.01 23 100\n-1 0.01 23 100\n", ": no date lies in the span", degree_columns,
+    {"NothingInTheSpan",
+     "0 0.01 23 100\n-1 0.01 23 100\n",
+     ": no date lies in the span",
+     degree_columns,
      {"--span-from", "-10", "--span-to", "-2"}},
 };
 
@@ -87,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(ColumnsFiles, TablesImportFault, ::testing::ValuesIn(fa
 
 TEST(TablesImportFault, MissingFileIsReported) {
   const kerbonix::testing::ScratchDirectory scratch;
-  const auto run = testing::run_generator({"--import", (scratch / "absent.txt").string(), "--columns", degree_columns,
-                                           "--out", scratch.path().string()});
+  const auto run = testing::run_generator(
+      {"--import", (scratch / "absent.txt").string(), "--columns", degree_columns, "--out", scratch.path().string()});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.error_output.find("absent.txt: cannot be read"), std::string::npos) << run.error_output;
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{});
@@ -96,8 +99,9 @@ TEST(TablesImportFault, MissingFileIsReported) {
 
 TEST(TablesImportGap, IsWarnedOnceAtTheFirstGapAndImported) {
   const kerbonix::testing::ScratchDirectory scratch;
-  const auto run = import_text(scratch, "# dates\n-6 0.01 23 100\n-5 0.01 23 100\n-3 0.01 23 100\n-2 0.01 23 100\n"
-                                        "0 0.01 23 100\n",
+  const auto run = import_text(scratch,
+                               "# dates\n-6 0.01 23 100\n-5 0.01 23 100\n-3 0.01 23 100\n-2 0.01 23 100\n"
+                               "0 0.01 23 100\n",
                                degree_columns);
   EXPECT_EQ(run.status, 0) << run.error_output;
   EXPECT_EQ(run.error_output, "Kerbonix-tables: warning: " + (scratch / "in.txt").string() +
@@ -127,8 +131,7 @@ TEST(TablesImportOutput, KeepsEveryFileAlreadyThereUnlessForced) {
     kerbonix::testing::write_file(scratch / "out" / present, "mine\n");
     const auto kept = import_text(scratch, "0 0.01 23 100\n", degree_columns);
     EXPECT_EQ(kept.status, 1);
-    EXPECT_NE(kept.error_output.find(std::string(present) + ": exists already; --force replaces it"),
-              std::string::npos)
+    EXPECT_NE(kept.error_output.find(std::string(present) + ": exists already; --force replaces it"), std::string::npos)
         << kept.error_output;
     EXPECT_EQ(kerbonix::testing::read_file(scratch / "out" / present), "mine\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch / "out"), {}), 1);

@@ -33,8 +33,8 @@ Imported import_text(const std::string& text, const std::string& columns, std::v
   const kerbonix::testing::ScratchDirectory scratch;
   std::filesystem::create_directory(scratch / "out");
   const auto input = scratch.write("in.txt", text);
-  std::vector<std::string> arguments = {"--import", input.string(), "--columns", columns, "--out",
-                                        (scratch / "out").string()};
+  std::vector<std::string> arguments = {"--import", input.string(), "--columns",
+                                        columns,    "--out",        (scratch / "out").string()};
   arguments.insert(arguments.end(), more.begin(), more.end());
   const auto run = testing::run_generator(arguments);
   Imported imported{run.status, run.error_output, {}};

@@ -26,9 +26,9 @@ double date_count(const ImportGrid& grid) {
 // -1.003 Myr times 1,000,000 is -1002999.9999999999 years, which cuts the last date
 // from the count; no double gives -1003000, so the first date lies a trace before it.
 TEST(TablesImportGridStart, TimesAMillionIsTheOldestDateOrATraceBeforeIt) {
-  const std::pair<double, double> starts_and_steps_years[] = {{-1003000, 1000}, {-1001000, 1000}, {-7900, 100},
-                                                                {-15700, 100},   {-510, 10},       {-1000000, 1000},
-                                                                {-250000000, 1000}};
+  const std::pair<double, double> starts_and_steps_years[] = {{-1003000, 1000},  {-1001000, 1000}, {-7900, 100},
+                                                              {-15700, 100},     {-510, 10},       {-1000000, 1000},
+                                                              {-250000000, 1000}};
   for (const auto& [oldest_years, step_years] : starts_and_steps_years) {
     SCOPED_TRACE(oldest_years);
     for (const bool to_zero : {true, false}) {
@@ -65,8 +65,8 @@ TEST(TablesImportGridStep, IsTheSpacingInYearsWithoutRoundingNoise) {
 
 TEST(TablesImportGridStep, FindsTheFirstGapInEitherOrder) {
   std::vector<ImportedOrbit> dates = dates_from(-10000, 1000, 11);
-  dates.erase(dates.begin() + 6);   // -4 missing
-  dates.erase(dates.begin() + 7);   // -2 missing
+  dates.erase(dates.begin() + 6);  // -4 missing
+  dates.erase(dates.begin() + 7);  // -2 missing
   EXPECT_EQ(import_grid(dates).first_gap, 6u);
   std::reverse(dates.begin(), dates.end());
   EXPECT_EQ(import_grid(dates).first_gap, 2u);

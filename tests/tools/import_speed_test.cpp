@@ -26,8 +26,8 @@ TEST(TablesImportSpeed, QuarterOfAMillionLinesTakeWellUnderTheLimit) {
   for (int k = 0; k < line_count; ++k) {
     const double t = -k;
     text += std::to_string(-k) + " " + shortest_decimal(0.03 + 0.02 * std::sin(t / 95.0)) + " " +
-            shortest_decimal(0.41 + 0.02 * std::sin(t / 41.0)) + " " +
-            shortest_decimal(std::fmod(-t * 0.3, 360.0)) + "\n";
+            shortest_decimal(0.41 + 0.02 * std::sin(t / 41.0)) + " " + shortest_decimal(std::fmod(-t * 0.3, 360.0)) +
+            "\n";
   }
   const auto input = scratch.write("long.txt", text);
   std::filesystem::create_directory(scratch / "out");

@@ -60,7 +60,8 @@ void expect_layout(const std::filesystem::path& directory, const TableLayout& la
 }
 
 TEST(TablesFormat, DefaultTablesRunAMillionYearsEitherWayInStepsOfOneThousand) {
-  for (const TableLayout& layout : table_layouts) expect_layout(testing::default_tables_directory(), layout, 1001, 1000);
+  for (const TableLayout& layout : table_layouts)
+    expect_layout(testing::default_tables_directory(), layout, 1001, 1000);
 }
 
 TEST(TablesFormat, ElementLinesCarryTheEccentricityAndReducedPerihelion) {
@@ -115,7 +116,8 @@ TEST_P(TablesGrid, WritesEveryDateOfTheSpan) {
   const auto run = testing::run_generator({"--coefficients", testing::bundled_coefficients_directory().string(),
                                            "--out", output.path().string(), "--span", grid.span, "--step", grid.step});
   ASSERT_EQ(run.status, 0) << run.error_output;
-  for (const TableLayout& layout : table_layouts) expect_layout(output.path(), layout, grid.line_count, grid.step_years);
+  for (const TableLayout& layout : table_layouts)
+    expect_layout(output.path(), layout, grid.line_count, grid.step_years);
 }
 
 INSTANTIATE_TEST_SUITE_P(SpansAndSteps, TablesGrid, ::testing::ValuesIn(grid_cases), testing::NamedCase{});

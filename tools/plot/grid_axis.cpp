@@ -88,8 +88,8 @@ AxisScale axis_scale(GridAxisKind kind, double low, double high, int target_tick
     return nice_scale(low, high, target_ticks, AxisBounds::data);
   }
   const double step = wide_latitudes || (is_longitude(kind) && high - low <= 720) ? 30.0
-                      : kind == GridAxisKind::month                                ? 1.0
-                                                                                   : 90.0;
+                      : kind == GridAxisKind::month                               ? 1.0
+                                                                                  : 90.0;
   AxisScale scale{low, high, step, {}, 0};
   for (double multiple = std::ceil(low / step - 1e-9); multiple * step <= high + 1e-9 * step; multiple += 1) {
     scale.ticks.push_back(multiple * step);

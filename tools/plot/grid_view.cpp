@@ -14,8 +14,7 @@ namespace {
 
 // The vertical axis of a field, first choice first; the other axis runs across.
 constexpr GridAxisKind vertical_preference[] = {GridAxisKind::latitude, GridAxisKind::true_longitude,
-                                                GridAxisKind::mean_longitude, GridAxisKind::month,
-                                                GridAxisKind::date};
+                                                GridAxisKind::mean_longitude, GridAxisKind::month, GridAxisKind::date};
 
 bool same_value(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 

@@ -13,7 +13,7 @@ namespace kerbonix::plot {
 namespace {
 
 constexpr std::array<RunKind, 4> run_kinds = {RunKind::true_longitude, RunKind::mean_longitude, RunKind::monthly,
-                                               RunKind::annual_global};
+                                              RunKind::annual_global};
 
 // A header text as its record holds it: one blank, then the text.
 std::string text_record(std::string_view text) { return " " + std::string(text); }
@@ -74,7 +74,8 @@ std::optional<std::string> describe_run(RunKind kind, std::string_view number_li
   constexpr std::size_t second_start = gap_start + place_second_field.blanks_before;
   constexpr std::size_t length = second_start + place_second_field.width;
   if (number_line.size() != length ||
-      number_line.substr(gap_start, place_second_field.blanks_before).find_first_not_of(' ') != std::string_view::npos) {
+      number_line.substr(gap_start, place_second_field.blanks_before).find_first_not_of(' ') !=
+          std::string_view::npos) {
     return std::nullopt;
   }
   const std::optional<std::string> latitude = field_text(number_line.substr(0, place_latitude_field.width));

@@ -52,8 +52,8 @@ double extreme_of(const std::vector<double>& values, double field_mean) {
 
 // The centres of the merged cells (means of their members) and their bounds, halfway
 // between neighbouring grid values and half a spacing beyond the outer ones.
-void merge_axis(const std::vector<double>& centres, const std::vector<std::size_t>& group,
-                std::vector<double>& merged, std::vector<double>& edges) {
+void merge_axis(const std::vector<double>& centres, const std::vector<std::size_t>& group, std::vector<double>& merged,
+                std::vector<double>& edges) {
   const std::size_t n = centres.size();
   const auto bound = [&](std::size_t i) {  // between centres i - 1 and i
     if (i == 0) return centres[0] - 0.5 * (centres[1] - centres[0]);

@@ -15,14 +15,14 @@ struct HeatMap {
   std::string value_unit;   // "W/m²"; empty for a pure number
   GridAxisKind x;
   GridAxisKind y;
-  std::vector<double> xs;       // cell centres, ascending
+  std::vector<double> xs;  // cell centres, ascending
   std::vector<double> ys;
   std::vector<double> x_edges;  // cell bounds: xs.size() + 1 of them
   std::vector<double> y_edges;
-  std::vector<double> values;   // row by row, as in GridField
-  double low;                   // the smallest and largest finite value
+  std::vector<double> values;  // row by row, as in GridField
+  double low;                  // the smallest and largest finite value
   double high;
-  double contour_step;          // 0 when no contour lines help
+  double contour_step;  // 0 when no contour lines help
   std::vector<double> contour_levels;
   bool has_missing;
 };

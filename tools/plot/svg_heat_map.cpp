@@ -136,9 +136,8 @@ std::string colour_bar(const HeatMap& map) {
   for (double tick : scale.ticks) {
     out += text_element(bar_left + bar_width + 7, bar_y(tick) + 4, "class=\"tick\"", tick_label(tick, scale));
   }
-  return out + "<text class=\"value-label\" text-anchor=\"middle\" transform=\"translate(" +
-         pixels(image_width - 8) + " " + pixels((top + bottom) / 2.0) + ") rotate(-90)\">" +
-         escape_xml(map.value_title) + "</text>\n</g>\n";
+  return out + "<text class=\"value-label\" text-anchor=\"middle\" transform=\"translate(" + pixels(image_width - 8) +
+         " " + pixels((top + bottom) / 2.0) + ") rotate(-90)\">" + escape_xml(map.value_title) + "</text>\n</g>\n";
 }
 
 }  // namespace

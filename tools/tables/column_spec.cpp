@@ -33,7 +33,8 @@ ColumnRef column_ref(std::string_view role, std::string_view text) {
   std::size_t position = 0;
   for (const char digit : text) {
     position = position * 10 + static_cast<std::size_t>(digit - '0');
-    if (position > 1'000'000) refuse("column " + std::string(text) + " of " + std::string(role) + " is beyond any file");
+    if (position > 1'000'000)
+      refuse("column " + std::string(text) + " of " + std::string(role) + " is beyond any file");
   }
   if (position == 0) refuse("columns are counted from 1, so " + std::string(role) + "=0 names none");
   return {position, {}};

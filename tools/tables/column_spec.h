@@ -23,10 +23,10 @@ struct ColumnSpec {
   ColumnRef obliquity;
   ColumnRef perihelion;
   TimeUnit time_unit = TimeUnit::kyr;
-  bool past_positive = false;       // ages: the past counted positive
+  bool past_positive = false;  // ages: the past counted positive
   AngleUnit obliquity_unit = AngleUnit::radians;
   AngleUnit perihelion_unit = AngleUnit::radians;
-  bool sun_perihelion = false;      // the Sun's perihelion longitude (282° today), not the Earth's (102°)
+  bool sun_perihelion = false;  // the Sun's perihelion longitude (282° today), not the Earth's (102°)
 };
 
 // Parses "time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:deg:sun". Throws

@@ -25,11 +25,16 @@ struct OptionRule {
 };
 
 constexpr OptionRule option_rules[] = {
-    {"--out", true, Mode::either},           {"--coefficients", true, Mode::generate},
-    {"--span", true, Mode::generate},        {"--step", true, Mode::generate},
-    {"--import", true, Mode::import},        {"--columns", true, Mode::import},
-    {"--span-from", true, Mode::import},     {"--span-to", true, Mode::import},
-    {"--solar-constant", true, Mode::import}, {"--force", false, Mode::import},
+    {"--out", true, Mode::either},
+    {"--coefficients", true, Mode::generate},
+    {"--span", true, Mode::generate},
+    {"--step", true, Mode::generate},
+    {"--import", true, Mode::import},
+    {"--columns", true, Mode::import},
+    {"--span-from", true, Mode::import},
+    {"--span-to", true, Mode::import},
+    {"--solar-constant", true, Mode::import},
+    {"--force", false, Mode::import},
 };
 
 // The options given, by name, each with its last value.

@@ -14,8 +14,8 @@ namespace kerbonix::tables {
 struct ImportGrid {
   double datedebut_myr = 0.0;
   double datefin_myr = 0.0;
-  double pas_years = 1000.0;     // 1000 for a single date
-  double spacing_kyr = 1.0;      // from the first two dates
+  double pas_years = 1000.0;             // 1000 for a single date
+  double spacing_kyr = 1.0;              // from the first two dates
   std::optional<std::size_t> first_gap;  // the index of the first date after a step unlike the spacing
 };
 

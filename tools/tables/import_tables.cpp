@@ -75,7 +75,8 @@ TableSet tables_of(const std::vector<ImportedOrbit>& dates) {
       std::count_if(dates.begin(), dates.end(), [](const ImportedOrbit& date) { return date.date_kyr <= 0.0; }));
   const auto future = static_cast<std::size_t>(
       std::count_if(dates.begin(), dates.end(), [](const ImportedOrbit& date) { return date.date_kyr >= 0.0; }));
-  for (std::size_t i = 0; i < tables.size(); ++i) tables[i].text.reserve((i < 2 ? past : future) * (i % 2 == 0 ? 125 : 75));
+  for (std::size_t i = 0; i < tables.size(); ++i)
+    tables[i].text.reserve((i < 2 ? past : future) * (i % 2 == 0 ? 125 : 75));
   for (auto date = dates.rbegin(); date != dates.rend(); ++date) {
     if (date->date_kyr <= 0.0) append_table_line(tables[0], tables[1], line_of(*date));
   }
@@ -102,8 +103,9 @@ ImportSummary import_tables(const ImportOptions& options) {
   std::vector<ImportedOrbit> dates = read_orbit_columns(read_whole_file(options.input_file), options.columns, source);
   keep_span(dates, options, source);
   if (std::min(dates.front().date_kyr, dates.back().date_kyr) > 0.0) {
-    throw std::runtime_error(source + ": every date lies after 0, but the tables need one at or before 0 "
-                                      "(the program reads the past element table at start-up)");
+    throw std::runtime_error(source +
+                             ": every date lies after 0, but the tables need one at or before 0 "
+                             "(the program reads the past element table at start-up)");
   }
   const ImportGrid grid = import_grid(dates);
   const ImportSummary summary{dates.size(), gap_warning(dates, grid, source)};

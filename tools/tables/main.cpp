@@ -27,8 +27,8 @@ void generate(const kerbonix::tables::GeneratorOptions& options) {
 void import(const kerbonix::tables::ImportOptions& options) {
   const kerbonix::tables::ImportSummary summary = kerbonix::tables::import_tables(options);
   if (!summary.gap_warning.empty()) std::cerr << "Kerbonix-tables: warning: " << summary.gap_warning << '\n';
-  std::cout << "Kerbonix-tables: " << summary.date_count << " dates imported into "
-            << options.output_directory.string() << '\n';
+  std::cout << "Kerbonix-tables: " << summary.date_count << " dates imported into " << options.output_directory.string()
+            << '\n';
 }
 
 }  // namespace

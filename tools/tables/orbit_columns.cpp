@@ -143,7 +143,8 @@ class Reader {
 
 }  // namespace
 
-std::vector<ImportedOrbit> read_orbit_columns(std::string_view text, const ColumnSpec& chosen, std::string_view source) {
+std::vector<ImportedOrbit> read_orbit_columns(std::string_view text, const ColumnSpec& chosen,
+                                              std::string_view source) {
   return Reader(chosen, source).read(text);
 }
 

@@ -22,7 +22,6 @@ struct ImportedOrbit {
 // The orbit at every data line, in the file's order, whose dates are strictly
 // monotone. The first line that holds something is a header row when none of its
 // fields is a number. Throws std::runtime_error "SOURCE, line N: ..." at the first fault.
-std::vector<ImportedOrbit> read_orbit_columns(std::string_view text, const ColumnSpec& chosen,
-                                              std::string_view source);
+std::vector<ImportedOrbit> read_orbit_columns(std::string_view text, const ColumnSpec& chosen, std::string_view source);
 
 }  // namespace kerbonix::tables

@@ -68,8 +68,7 @@ TableSet build_table_set(const SeriesCoefficients& coefficients, double span_kyr
     // Date 0 is written as "0", not "-0".
     for (const double sign : {-1.0, 1.0}) {
       const OrbitAtTime orbit = evaluate_orbit(coefficients, sign * date.years + 0.0);
-      const TableLine line =
-          table_line(sign * date.kyr + 0.0, orbit, radians_from_degrees(orbit.obliquity_deg));
+      const TableLine line = table_line(sign * date.kyr + 0.0, orbit, radians_from_degrees(orbit.obliquity_deg));
       append_table_line(tables[sign < 0.0 ? 0 : 2], tables[sign < 0.0 ? 1 : 3], line);
     }
   }

@@ -25,8 +25,7 @@ struct DailyFixedTerms {
 DailyFixedTerms daily_fixed_terms(const SunOrbit& sun, double latitude);
 
 // daily_insolation with its fixed terms formed beforehand; the same value to the bit.
-double daily_insolation(double lambda, const SunOrbit& sun, double latitude, const DailyFixedTerms& fixed,
-                        double so);
+double daily_insolation(double lambda, const SunOrbit& sun, double latitude, const DailyFixedTerms& fixed, double so);
 
 // At a pole, within a rounding of the equinox, the polar-day formula gives a rounding's
 // worth below 0; the integrals over the year count such a value as 0. NaN stays NaN.

@@ -28,7 +28,6 @@ MonthInterval month_interval(const SunOrbit& sun, std::int32_t month);
 MonthlyMean monthly_mean_insolation(const Orbit& orbit, std::int32_t month, double latitude_rad, double so);
 
 // The same mean, always integrated: what a month proven in polar night would have given.
-MonthlyMean integrated_monthly_mean_insolation(const Orbit& orbit, std::int32_t month, double latitude_rad,
-                                               double so);
+MonthlyMean integrated_monthly_mean_insolation(const Orbit& orbit, std::int32_t month, double latitude_rad, double so);
 
 }  // namespace kerbonix

@@ -14,7 +14,7 @@ struct CommandLine {
   std::optional<std::string> latitude;
   std::optional<std::string> longitude;
   std::optional<std::string> month;
-  std::optional<std::string> from;   // integrated: true longitudes of the interval
+  std::optional<std::string> from;  // integrated: true longitudes of the interval
   std::optional<std::string> to;
   std::optional<std::string> level;  // threshold
   std::optional<std::string> dates;

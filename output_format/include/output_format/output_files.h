@@ -19,10 +19,14 @@ inline constexpr std::string_view column_titles = "Year(x10^3)       Insolation(
 // The first header line of a run at a place; the annual run has none.
 constexpr std::string_view place_title(RunKind kind) {
   switch (kind) {
-    case RunKind::true_longitude: return "Latitude(\xB0)       True Longitude in \xB0";
-    case RunKind::mean_longitude: return "Latitude(\xB0)       Mean Longitude(\xB0)";
-    case RunKind::monthly: return "Latitude(\xB0)       Month";
-    case RunKind::annual_global: break;
+    case RunKind::true_longitude:
+      return "Latitude(\xB0)       True Longitude in \xB0";
+    case RunKind::mean_longitude:
+      return "Latitude(\xB0)       Mean Longitude(\xB0)";
+    case RunKind::monthly:
+      return "Latitude(\xB0)       Month";
+    case RunKind::annual_global:
+      break;
   }
   return {};
 }

@@ -31,7 +31,9 @@ TEST(BatchCsv, ReadsAxesAndTheFirstValueColumn) {
 }
 
 TEST(BatchCsv, AcceptsCrLfAByteOrderMarkAndAValueBeforeTheAxes) {
-  const GridTable table = parse_batch_csv("\xEF\xBB\xBF" "eccentricity,date_kyr\r\n0.0167,0\r\n0.0187,-10\r\n\r\n");
+  const GridTable table = parse_batch_csv(
+      "\xEF\xBB\xBF"
+      "eccentricity,date_kyr\r\n0.0167,0\r\n0.0187,-10\r\n\r\n");
   ASSERT_EQ(table.axes.size(), 1u);
   EXPECT_EQ(table.axes[0].values, (std::vector<double>{0, -10}));
   EXPECT_EQ(table.values, (std::vector<double>{0.0167, 0.0187}));

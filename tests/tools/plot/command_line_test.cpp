@@ -34,9 +34,8 @@ TEST(DefaultChartPath, ReplacesOrAppendsTheExtension) {
 }
 
 TEST(PlotCommandLine, TakesSlicesATitleAndTheVersion) {
-  const ParsedCommandLine parsed =
-      parse_command_line({"grid.csv", "--at", "date=-21", "--title", "Last glacial maximum", "--at",
-                          "latitude_deg=+65"});
+  const ParsedCommandLine parsed = parse_command_line(
+      {"grid.csv", "--at", "date=-21", "--title", "Last glacial maximum", "--at", "latitude_deg=+65"});
   const auto* options = std::get_if<PlotOptions>(&parsed);
   ASSERT_TRUE(options);
   ASSERT_EQ(options->slice.size(), 2u);
@@ -71,8 +70,9 @@ TEST(PlotCommandLine, RejectsBadOptions) {
       {{"a.txt", ""}, "an empty file name"},
       {{"g.csv", "--at"}, "--at needs AXIS=VALUE, such as --at date=-21"},
       {{"g.csv", "--at", "date"}, "--at needs AXIS=VALUE, such as --at date=-21"},
-      {{"g.csv", "--at", "year=3"}, "--at year=3: no axis year (the axes: date, latitude, true_longitude, "
-                                   "mean_longitude, month)"},
+      {{"g.csv", "--at", "year=3"},
+       "--at year=3: no axis year (the axes: date, latitude, true_longitude, "
+       "mean_longitude, month)"},
       {{"g.csv", "--at", "date=-21k"}, "--at date=-21k: -21k is not a number"},
       {{"g.csv", "--at", "date="}, "--at date=:  is not a number"},
       {{"g.csv", "--at", "date=nan"}, "--at date=nan: nan is not a number"},

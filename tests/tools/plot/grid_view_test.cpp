@@ -64,9 +64,8 @@ TEST(GridView, LatitudeRunsUpAField) {
 }
 
 TEST(GridView, SlicesAGridOfThreeAxes) {
-  const GridTable table = product_table({{GridAxisKind::date, {-21, 0}},
-                                         {GridAxisKind::latitude, {-60, 0, 60}},
-                                         {GridAxisKind::month, {1, 7}}});
+  const GridTable table = product_table(
+      {{GridAxisKind::date, {-21, 0}}, {GridAxisKind::latitude, {-60, 0, 60}}, {GridAxisKind::month, {1, 7}}});
   const GridView view = view_grid(table, {{GridAxisKind::date, -21.0000000000001}});
   const auto* field = std::get_if<GridField>(&view.shape);
   ASSERT_TRUE(field);

@@ -16,8 +16,8 @@ GridView field_view(GridField field, ValueQuantity quantity = {"insolation", "W/
 }
 
 TEST(HeatMap, CellsReachHalfwayToTheirNeighbours) {
-  const GridView view = field_view({GridAxisKind::true_longitude, GridAxisKind::latitude, {0, 10, 30}, {-10, 10},
-                                    {0, 100, 200, 300, 400, 500}});
+  const GridView view = field_view(
+      {GridAxisKind::true_longitude, GridAxisKind::latitude, {0, 10, 30}, {-10, 10}, {0, 100, 200, 300, 400, 500}});
   const HeatMap map = build_heat_map(view, std::get<GridField>(view.shape), 720, 400);
   EXPECT_EQ(map.x_edges, (std::vector<double>{-5, 5, 20, 40}));
   EXPECT_EQ(map.y_edges, (std::vector<double>{-20, 0, 20}));

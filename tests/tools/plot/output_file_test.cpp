@@ -62,8 +62,7 @@ struct HeaderCase {
 TEST(OutputFile, DescribesTheRunOfEachHeadedKind) {
   const HeaderCase cases[] = {
       {testing::true_longitude_header(), "65° N, true longitude 90°"},
-      {{testing::mean_longitude_heading, testing::number_line(-65, 180), column_heading},
-       "65° S, mean longitude 180°"},
+      {{testing::mean_longitude_heading, testing::number_line(-65, 180), column_heading}, "65° S, mean longitude 180°"},
       {{testing::month_heading, testing::number_line(65, 7), column_heading}, "65° N, month 7"},
       {{testing::month_heading, testing::number_line(0, 3), column_heading}, "0°, month 3"},
       {{testing::month_heading, testing::number_line(-0.0, 3), column_heading}, "0°, month 3"},

@@ -12,9 +12,9 @@
 namespace kerbonix::plot {
 namespace {
 
-using testing::crlf_lines;
 using kerbonix::testing::read_file;
 using kerbonix::testing::ScratchDirectory;
+using testing::crlf_lines;
 
 std::string month_run(int month, double offset) {
   std::vector<std::string> lines = {testing::month_heading, testing::number_line(65, month), testing::column_heading};
@@ -69,7 +69,8 @@ TEST(PlotProgram, WarnsOnceWhenTheDatesOfAFileRepeat) {
   ASSERT_EQ(run.status, 0) << run.error_output;
   EXPECT_EQ(run.error_output, "Kerbonix-plot: warning: " + repeated.string() +
                                   ": dates repeat (the date column holds whole thousands of years), so the curve "
-                                  "shows steps\nKerbonix-plot: wrote " + chart.string() + "\n");
+                                  "shows steps\nKerbonix-plot: wrote " +
+                                  chart.string() + "\n");
   EXPECT_TRUE(testing::is_well_formed_xml(chart));
 }
 
@@ -180,8 +181,8 @@ TEST(PlotProgram, TitlesMenuFilesByHemisphereAndTellsItsVersion) {
   const auto south = directory.write("south.txt", crlf_lines(lines));
   ASSERT_EQ(testing::run_plot_program({south.string()}).status, 0);
   EXPECT_NE(read_file(directory / "south.svg").find("<title>65° S, month 1</title>"), std::string::npos);
-  const auto titled = testing::run_plot_program({south.string(), "--title", "Southern January", "-o",
-                                                 (directory / "titled.svg").string()});
+  const auto titled = testing::run_plot_program(
+      {south.string(), "--title", "Southern January", "-o", (directory / "titled.svg").string()});
   ASSERT_EQ(titled.status, 0);
   EXPECT_NE(read_file(directory / "titled.svg").find("<title>Southern January</title>"), std::string::npos);
   const auto version = testing::run_plot_program({"--version"});

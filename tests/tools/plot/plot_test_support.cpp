@@ -46,8 +46,8 @@ bool is_well_formed_xml(const std::filesystem::path& path) {
     ADD_FAILURE() << "python3 is needed to check the SVG";
     return false;
   }
-  const std::vector<std::string> arguments = {
-      "-c", "import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])", path.string()};
+  const std::vector<std::string> arguments = {"-c", "import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])",
+                                              path.string()};
   return kerbonix::testing::run_child({.program = python, .arguments = arguments}).status == 0;
 }
 

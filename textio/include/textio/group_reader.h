@@ -11,8 +11,8 @@ struct GroupVariable {
   enum class Kind { text, real };
   std::string_view name;  // compared without regard to case
   Kind kind;
-  std::span<char> text;   // text variables: the blank-padded field
-  double* real = nullptr; // real variables
+  std::span<char> text;    // text variables: the blank-padded field
+  double* real = nullptr;  // real variables
 };
 
 struct GroupDescriptor {

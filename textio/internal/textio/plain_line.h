@@ -22,12 +22,12 @@ struct PlainLine {
   std::uint64_t generation = 0;  // of the reader's window when the line was first read
   std::string_view text;         // the line in that window
   bool in_use = false;
-  std::size_t field_count = 0;   // fields found so far, at most max_fields
-  std::size_t scanned = 0;       // where the search for fields stopped
-  bool after_field = false;      // at scanned: a field came last, so one comma may follow
-  bool plain = true;             // false: the line stops being plain at scanned
-  unsigned converted = 0;        // bit i set: value[i] holds field i
-  unsigned general = 0;          // bit i set: field i has a form that only the general reading takes
+  std::size_t field_count = 0;  // fields found so far, at most max_fields
+  std::size_t scanned = 0;      // where the search for fields stopped
+  bool after_field = false;     // at scanned: a field came last, so one comma may follow
+  bool plain = true;            // false: the line stops being plain at scanned
+  unsigned converted = 0;       // bit i set: value[i] holds field i
+  unsigned general = 0;         // bit i set: field i has a form that only the general reading takes
   std::uint32_t start[max_fields] = {};
   std::uint32_t length[max_fields] = {};
   double value[max_fields] = {};
@@ -48,7 +48,9 @@ inline constexpr std::array<unsigned char, 256> character_classes = [] {
   return classes;
 }();
 
-inline CharacterClass class_of(char c) { return static_cast<CharacterClass>(character_classes[static_cast<unsigned char>(c)]); }
+inline CharacterClass class_of(char c) {
+  return static_cast<CharacterClass>(character_classes[static_cast<unsigned char>(c)]);
+}
 
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -203,7 +205,7 @@ class PlainLineCache {
   // That line, while the position is still right after it and the line unchanged.
   PlainLine* last(std::uint64_t position, std::uint64_t generation) {
     return last_ != nullptr && position == last_end_ && last_->generation == generation && last_->in_use ? last_
-                                                                                                          : nullptr;
+                                                                                                         : nullptr;
   }
   void forget_last() { last_ = nullptr; }
 
