@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "astro/degrees.h"
-#include "solution/decimal_text.h"
-#include "solution/orbital_series.h"
+#include "series/decimal_text.h"
+#include "series/orbital_series.h"
 
 namespace kerbonix::batch {
 

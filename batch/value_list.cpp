@@ -5,7 +5,7 @@
 
 #include "batch/batch_error.h"
 #include "batch/exact_decimal.h"
-#include "solution/decimal_text.h"
+#include "series/decimal_text.h"
 
 namespace kerbonix::batch {
 

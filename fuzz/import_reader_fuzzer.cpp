@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "fuzz/fuzz_session.h"
-#include "solution/decimal_text.h"
-#include "tools/tables/column_spec.h"
-#include "tools/tables/import_grid.h"
-#include "tools/tables/orbit_columns.h"
+#include "series/decimal_text.h"
+#include "tables/column_spec.h"
+#include "tables/import_grid.h"
+#include "tables/orbit_columns.h"
 
 namespace kerbonix::fuzz {
 namespace {

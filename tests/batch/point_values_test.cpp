@@ -9,8 +9,8 @@
 #include "astro/annual_insolation.h"
 #include "astro/daily_insolation.h"
 #include "astro/monthly_insolation.h"
-#include "solution/orbital_series.h"
-#include "solution/series_coefficients.h"
+#include "series/orbital_series.h"
+#include "series/series_coefficients.h"
 #include "tests/support/scratch_directory.h"
 
 namespace kerbonix::batch {

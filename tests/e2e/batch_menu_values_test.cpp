@@ -55,7 +55,7 @@ TEST_P(BatchAgainstMenu, ValuesInTheBareLayoutAreTheBareLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultData, BatchAgainstMenu, ::testing::ValuesIn(menu_runs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 }  // namespace
 }  // namespace kerbonix::e2e

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   report(false, "Bad file specification", "OPEN(UNIT=11")},
                       StartUpCase{"TableInAMissingDirectory", "&NAMSTD nomascneg = 'nowhere/e.dat' /\n", "",
                                   report(true, "The system cannot find the path specified.", "OPEN(UNIT=11")}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test_case) { return test_case.param.name; });
 
 TEST(StartUp, GoodParameterFileLeadsToTheBanner) {
   ScratchDirectory dir;

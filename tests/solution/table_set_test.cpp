@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Walks, TableWalkTest,
                                       run_dates(5000000, -1000, 5000), std::nullopt},
                              WalkCase{"PositiveBackwardEveryThirdLine", Half::positive, dates_from(0, 1000, 1),
                                       run_dates(1000000, -3000, 334), std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 // ---------------------------------------------------------------------------
 // Sequences of lookups that include dates the tables lack: NaN and false for those,
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"PositiveShuffled", Half::positive, positive_shuffled, every_date_walks(positive_shuffled), false},
         SequenceCase{"ShuffledWithAbsentDates", Half::negative, negative_shuffled,
                      lookups_of(negative_shuffled, -12000, 500, 25), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 // ---------------------------------------------------------------------------
 // Which files a date uses, what is read from a line, and the life of a run.
@@ -512,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(Files, TableMissingFileTest,
                                            MissingFileCase{"NegativePrecession", 0, "precneg", 12},
                                            MissingFileCase{"PositiveElements", 1000, "ascpos", 13},
                                            MissingFileCase{"PositivePrecession", 1000, "precpos", 14}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(TableSetTest, LettersInAPrecessionLineFailTheRead) {
   write_files(Half::negative, "0 0.1 0.2 0 0\n-1 0.1 0.2 0 0\n", "0 0.4 1.0\nabc 0.4 1.0\n");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/tools/table_test_support.h"
-#include "tools/tables/column_spec.h"
+#include "tables/column_spec.h"
 
 namespace kerbonix::tables {
 namespace {

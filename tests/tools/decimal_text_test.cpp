@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "solution/decimal_text.h"
-#include "tools/tables/import_grid.h"
+#include "series/decimal_text.h"
+#include "tables/import_grid.h"
 
 namespace kerbonix::tables {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/tables/import_grid.h"
+#include "tables/import_grid.h"
 
 namespace kerbonix::tables {
 namespace {

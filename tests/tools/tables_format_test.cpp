@@ -9,7 +9,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/tools/table_test_support.h"
-#include "tools/tables/table_text.h"
+#include "tables/table_text.h"
 
 namespace kerbonix::tables {
 namespace {

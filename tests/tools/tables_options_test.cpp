@@ -9,7 +9,7 @@
 
 #include "tests/support/scratch_directory.h"
 #include "tests/tools/table_test_support.h"
-#include "tools/tables/command_line.h"
+#include "tables/command_line.h"
 
 namespace kerbonix::tables {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "astro/angle_constants.h"
-#include "solution/orbital_series.h"
-#include "solution/series_coefficients.h"
+#include "series/orbital_series.h"
+#include "series/series_coefficients.h"
 #include "tests/tools/table_test_support.h"
 
 namespace kerbonix::tables {

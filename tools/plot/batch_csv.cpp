@@ -1,6 +1,6 @@
 // Lines end at LF (a CR before it is dropped), fields at commas; numbers are read with
 // std::from_chars, so "NaN" reads as a missing value. A UTF-8 byte order mark is skipped.
-#include "tools/plot/batch_csv.h"
+#include "plot/batch_csv.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/plot/plot_error.h"
-#include "tools/plot/read_file_bytes.h"
+#include "plot/plot_error.h"
+#include "plot/read_file_bytes.h"
 
 namespace kerbonix::plot {
 namespace {

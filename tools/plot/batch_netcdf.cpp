@@ -1,6 +1,6 @@
 // Through the NetCDF C library: the variable read whole as doubles, a numeric
 // _FillValue turned into NaN, and one row per point with the last dimension fastest.
-#include "tools/plot/batch_netcdf.h"
+#include "plot/batch_netcdf.h"
 
 #include <netcdf.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/plot/plot_error.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 namespace {

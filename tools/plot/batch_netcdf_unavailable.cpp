@@ -1,7 +1,7 @@
 // The NetCDF reader of a build that found no NetCDF library.
-#include "tools/plot/batch_netcdf.h"
+#include "plot/batch_netcdf.h"
 
-#include "tools/plot/plot_error.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 

@@ -1,10 +1,10 @@
 // A series is labelled by its run description; bare files, and runs that
 // two files share, are told apart by the file name.
-#include "tools/plot/chart.h"
+#include "plot/chart.h"
 
 #include <algorithm>
 
-#include "tools/plot/plot_error.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,6 +1,6 @@
 // The temporary name carries the process id, so two plots writing beside
 // each other do not share it.
-#include "tools/plot/chart_file.h"
+#include "plot/chart_file.h"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "tools/plot/plot_error.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 

@@ -1,5 +1,5 @@
 // Nine anchors, linearly interpolated in sRGB.
-#include "tools/plot/colour_map.h"
+#include "plot/colour_map.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // Input files and options may come in any order; "--" ends the options so that a
 // file name may begin with "-".
-#include "tools/plot/command_line.h"
+#include "plot/command_line.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Each square's corners above or below the level give its case; the crossing on each
 // edge is placed by linear interpolation, and a saddle is split by the square's mean.
-#include "tools/plot/contour_lines.h"
+#include "plot/contour_lines.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Fields are blanks followed by one word; a number has digits, an optional
 // sign and a decimal point, as the fixed-point writer produces them.
-#include "tools/plot/fixed_field.h"
+#include "plot/fixed_field.h"
 
 #include <array>
 #include <charconv>

@@ -1,11 +1,11 @@
 // One table of names per axis; longitudes are marked by month every 30 degrees from the
 // March equinox at 0.
-#include "tools/plot/grid_axis.h"
+#include "plot/grid_axis.h"
 
 #include <array>
 #include <cmath>
 
-#include "tools/plot/latitude_text.h"
+#include "plot/latitude_text.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,7 +1,7 @@
 // One series, titled by the grid; missing values break the line as in the menu files.
-#include "tools/plot/grid_chart.h"
+#include "plot/grid_chart.h"
 
-#include "tools/plot/grid_title.h"
+#include "plot/grid_title.h"
 
 namespace kerbonix::plot {
 

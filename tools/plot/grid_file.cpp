@@ -1,16 +1,16 @@
 // CSV or NetCDF by the file's extension; a series becomes a line chart, a field a heat map.
-#include "tools/plot/grid_file.h"
+#include "plot/grid_file.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "tools/plot/batch_csv.h"
-#include "tools/plot/batch_netcdf.h"
-#include "tools/plot/grid_chart.h"
-#include "tools/plot/heat_map.h"
-#include "tools/plot/plot_error.h"
-#include "tools/plot/svg_chart.h"
-#include "tools/plot/svg_heat_map.h"
+#include "plot/batch_csv.h"
+#include "plot/batch_netcdf.h"
+#include "plot/grid_chart.h"
+#include "plot/heat_map.h"
+#include "plot/plot_error.h"
+#include "plot/svg_chart.h"
+#include "plot/svg_heat_map.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,5 +1,5 @@
 // Units as the two file kinds write them, and the words of the names.
-#include "tools/plot/grid_table.h"
+#include "plot/grid_table.h"
 
 #include <array>
 #include <string_view>

@@ -1,5 +1,5 @@
 // The fixed axes in the file's order, as value_phrase writes them.
-#include "tools/plot/grid_title.h"
+#include "plot/grid_title.h"
 
 namespace kerbonix::plot {
 

@@ -1,13 +1,13 @@
 // Rows are kept where every chosen axis holds its value (to a part in 1e9, so that "-21"
 // and "-21.0" choose alike); an axis left with one value is fixed; the others vary.
-#include "tools/plot/grid_view.h"
+#include "plot/grid_view.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "tools/plot/latitude_text.h"
-#include "tools/plot/plot_error.h"
+#include "plot/latitude_text.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 namespace {

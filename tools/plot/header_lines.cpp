@@ -1,13 +1,13 @@
 // Header texts are one blank then the text; the degree sign is the single
 // byte 0xB0, though a file re-encoded to UTF-8 is recognised as well.
-#include "tools/plot/header_lines.h"
+#include "plot/header_lines.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-#include "tools/plot/fixed_field.h"
-#include "tools/plot/latitude_text.h"
+#include "plot/fixed_field.h"
+#include "plot/latitude_text.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,13 +1,13 @@
 // Contours come every 50 W/m² for insolation, every round step giving about ten lines
 // for other values; fewer than two lines, or more than forty, do not help.
-#include "tools/plot/heat_map.h"
+#include "plot/heat_map.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "tools/plot/grid_title.h"
-#include "tools/plot/nice_ticks.h"
+#include "plot/grid_title.h"
+#include "plot/nice_ticks.h"
 
 namespace kerbonix::plot {
 namespace {

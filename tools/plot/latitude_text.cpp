@@ -1,5 +1,5 @@
 // Shortest digits by std::to_chars; the hemisphere from the sign.
-#include "tools/plot/latitude_text.h"
+#include "plot/latitude_text.h"
 
 #include <charconv>
 #include <cmath>

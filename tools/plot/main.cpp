@@ -6,13 +6,13 @@
 #include <variant>
 #include <vector>
 
-#include "tools/plot/chart.h"
-#include "tools/plot/chart_file.h"
-#include "tools/plot/command_line.h"
-#include "tools/plot/grid_file.h"
-#include "tools/plot/output_file.h"
-#include "tools/plot/plot_error.h"
-#include "tools/plot/svg_chart.h"
+#include "plot/chart.h"
+#include "plot/chart_file.h"
+#include "plot/command_line.h"
+#include "plot/grid_file.h"
+#include "plot/output_file.h"
+#include "plot/plot_error.h"
+#include "plot/svg_chart.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tick values are computed as whole multiples of the step, so that they do
 // not drift by repeated addition.
-#include "tools/plot/nice_ticks.h"
+#include "plot/nice_ticks.h"
 
 #include <algorithm>
 #include <cmath>

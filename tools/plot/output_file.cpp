@@ -1,14 +1,14 @@
 // Lines end at LF, with the CR before it dropped. The layout is told by the
 // first line: a known header text, or a 20-character value field.
-#include "tools/plot/output_file.h"
+#include "plot/output_file.h"
 
 #include <cmath>
 
 #include "output_format/output_files.h"
-#include "tools/plot/fixed_field.h"
-#include "tools/plot/header_lines.h"
-#include "tools/plot/plot_error.h"
-#include "tools/plot/read_file_bytes.h"
+#include "plot/fixed_field.h"
+#include "plot/header_lines.h"
+#include "plot/plot_error.h"
+#include "plot/read_file_bytes.h"
 
 namespace kerbonix::plot {
 namespace {

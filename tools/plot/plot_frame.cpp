@@ -1,6 +1,6 @@
 // The scales span the smallest and largest values of all series together;
 // the time axis ends where the data end, the insolation axis on whole ticks.
-#include "tools/plot/plot_frame.h"
+#include "plot/plot_frame.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,12 +1,12 @@
 // A directory is refused before the open, which would succeed on it.
-#include "tools/plot/read_file_bytes.h"
+#include "plot/read_file_bytes.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
-#include "tools/plot/plot_error.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 

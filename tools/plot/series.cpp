@@ -1,6 +1,6 @@
 // Columns are found by position in the x range; points of one column that
 // follow each other form one group, of which the extremes are kept.
-#include "tools/plot/series.h"
+#include "plot/series.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // The document holds the title, the grid with its tick labels, one polyline
 // per unbroken run of each series, then the legend and notes below the axes.
-#include "tools/plot/svg_chart.h"
+#include "plot/svg_chart.h"
 
 #include <array>
 
-#include "tools/plot/plot_frame.h"
-#include "tools/plot/svg_elements.h"
-#include "tools/plot/xml_text.h"
+#include "plot/plot_frame.h"
+#include "plot/svg_elements.h"
+#include "plot/xml_text.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,9 +1,9 @@
 // Numbers by snprintf with one decimal; text through escape_xml.
-#include "tools/plot/svg_elements.h"
+#include "plot/svg_elements.h"
 
 #include <cstdio>
 
-#include "tools/plot/xml_text.h"
+#include "plot/xml_text.h"
 
 namespace kerbonix::plot {
 

@@ -1,18 +1,18 @@
 // Cells of one colour that follow each other in a row are drawn as one rectangle; the
 // colour bar is a gradient through the colour map's anchors, with the contour levels
 // marked on it.
-#include "tools/plot/svg_heat_map.h"
+#include "plot/svg_heat_map.h"
 
 #include <cmath>
 #include <vector>
 
-#include "tools/plot/colour_map.h"
-#include "tools/plot/contour_lines.h"
-#include "tools/plot/grid_axis.h"
-#include "tools/plot/latitude_text.h"
-#include "tools/plot/nice_ticks.h"
-#include "tools/plot/svg_elements.h"
-#include "tools/plot/xml_text.h"
+#include "plot/colour_map.h"
+#include "plot/contour_lines.h"
+#include "plot/grid_axis.h"
+#include "plot/latitude_text.h"
+#include "plot/nice_ticks.h"
+#include "plot/svg_elements.h"
+#include "plot/xml_text.h"
 
 namespace kerbonix::plot {
 namespace {

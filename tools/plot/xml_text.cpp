@@ -1,6 +1,6 @@
 // A byte sequence is copied when it is a complete, shortest-form UTF-8
 // character; otherwise its first byte is converted on its own.
-#include "tools/plot/xml_text.h"
+#include "plot/xml_text.h"
 
 namespace kerbonix::plot {
 namespace {

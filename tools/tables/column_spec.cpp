@@ -1,6 +1,6 @@
 // Each entry is role=column followed by :word options; the time and both angles
 // need their unit, the direction of time and the perihelion convention have defaults.
-#include "tools/tables/column_spec.h"
+#include "tables/column_spec.h"
 
 #include <optional>
 #include <stdexcept>

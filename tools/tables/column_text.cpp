@@ -1,5 +1,5 @@
 // Field splitting works on views into the file's text; nothing is copied.
-#include "tools/tables/column_text.h"
+#include "tables/column_text.h"
 
 namespace kerbonix::tables {
 namespace {

@@ -1,14 +1,14 @@
 // Options are "--name value" pairs and the flags --force, --help and --version.
 // --import chooses the import; without it the series are evaluated, and each
 // mode refuses the options of the other.
-#include "tools/tables/command_line.h"
+#include "tables/command_line.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string_view>
 
-#include "solution/decimal_text.h"
+#include "series/decimal_text.h"
 
 namespace kerbonix::tables {
 namespace {

@@ -1,14 +1,14 @@
 // The program forms its first date as datedebut × 1,000,000, adds pas again and again
 // and counts the dates as |datefin − datedebut| / |pas| + 1, cut to a whole number.
-#include "tools/tables/import_grid.h"
+#include "tables/import_grid.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "solution/decimal_text.h"
-#include "tools/tables/table_text.h"
+#include "series/decimal_text.h"
+#include "tables/table_text.h"
 
 namespace kerbonix::tables {
 namespace {

@@ -1,7 +1,7 @@
 // The imported dates come in either order; the past half of the tables runs from
 // the most recent date back, the future half forward, and a date 0 is in both.
 // With ϖ from the moving equinox the precession ψ of the tables is 0.
-#include "tools/tables/import_tables.h"
+#include "tables/import_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "solution/decimal_text.h"
-#include "tools/tables/import_grid.h"
-#include "tools/tables/orbit_columns.h"
-#include "tools/tables/table_output.h"
-#include "tools/tables/table_text.h"
+#include "series/decimal_text.h"
+#include "tables/import_grid.h"
+#include "tables/orbit_columns.h"
+#include "tables/table_output.h"
+#include "tables/table_text.h"
 
 namespace kerbonix::tables {
 namespace {

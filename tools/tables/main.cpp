@@ -7,11 +7,11 @@
 #include <variant>
 #include <vector>
 
-#include "solution/series_coefficients.h"
-#include "tools/tables/command_line.h"
-#include "tools/tables/import_tables.h"
-#include "tools/tables/table_output.h"
-#include "tools/tables/table_text.h"
+#include "series/series_coefficients.h"
+#include "tables/command_line.h"
+#include "tables/import_tables.h"
+#include "tables/table_output.h"
+#include "tables/table_text.h"
 
 namespace {
 

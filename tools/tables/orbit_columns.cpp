@@ -1,6 +1,6 @@
 // The time column is read in thousands of years by moving its decimal exponent;
 // the angles are taken to radians, the Sun's perihelion to the Earth's, after their checks.
-#include "tools/tables/orbit_columns.h"
+#include "tables/orbit_columns.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <string>
 
 #include "astro/degrees.h"
-#include "solution/decimal_text.h"
-#include "solution/orbital_series.h"
-#include "tools/tables/column_text.h"
+#include "series/decimal_text.h"
+#include "series/orbital_series.h"
+#include "tables/column_text.h"
 
 namespace kerbonix::tables {
 namespace {

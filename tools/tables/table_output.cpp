@@ -1,6 +1,6 @@
 // Temporary files are named after their table with a ".partial" suffix and are
 // removed again when any write fails.
-#include "tools/tables/table_output.h"
+#include "tables/table_output.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 // Writing of the table lines. An element line holds date, e·cos ϖ, e·sin ϖ, e and
 // ω̃ (degrees); a precession line holds date, ε and ψ (radians).
-#include "tools/tables/table_text.h"
+#include "tables/table_text.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -9,7 +9,7 @@
 
 #include "solution/loaded_tables.h"
 #include "solution/parameter_file.h"
-#include "solution/series_coefficients.h"
+#include "series/series_coefficients.h"
 
 namespace kerbonix::batch {
 

@@ -1,12 +1,12 @@
 // Reading Kerbonix-batch CSV: any header of axis columns and value columns, missing
 // values, line ends and byte order marks, and the files that are refused.
-#include "tools/plot/batch_csv.h"
+#include "plot/batch_csv.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tools/plot/plot_error.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,6 +1,6 @@
 // Reading Kerbonix-batch NetCDF through the library: the axes, the first data variable
 // with its units, fill values as NaN, and files that are not such grids.
-#include "tools/plot/batch_netcdf.h"
+#include "plot/batch_netcdf.h"
 
 #include <gtest/gtest.h>
 #include <netcdf.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/support/scratch_directory.h"
-#include "tools/plot/plot_error.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,10 +1,10 @@
 // From output files to the chart: title, axis labels, legend labels and the
 // refusal to mix bare and headed files.
-#include "tools/plot/chart.h"
+#include "plot/chart.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/plot/plot_error.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,6 +1,6 @@
 // The command line of the plotting program: files, -o, help and the usage
 // errors, and the default chart path.
-#include "tools/plot/command_line.h"
+#include "plot/command_line.h"
 
 #include <gtest/gtest.h>
 

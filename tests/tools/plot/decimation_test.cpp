@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tools/plot/series.h"
+#include "plot/series.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,11 +1,11 @@
 // Axis names, latitudes with their hemisphere, tick labels and scales, the months marked
 // on longitude axes, and the names and units of drawn values.
-#include "tools/plot/grid_axis.h"
+#include "plot/grid_axis.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/plot/grid_table.h"
-#include "tools/plot/latitude_text.h"
+#include "plot/grid_table.h"
+#include "plot/latitude_text.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,13 +1,13 @@
 // From a grid table to what a chart shows: series and fields, which axis runs up, the
 // slices that --at picks, and the grids that need one or cannot give one.
-#include "tools/plot/grid_view.h"
+#include "plot/grid_view.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tools/plot/grid_title.h"
-#include "tools/plot/plot_error.h"
+#include "plot/grid_title.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 namespace {

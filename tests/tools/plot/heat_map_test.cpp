@@ -1,12 +1,12 @@
 // Heat maps: cell bounds, merging cells without losing an extreme, the contour levels,
 // and the contour segments of marching squares.
-#include "tools/plot/heat_map.h"
+#include "plot/heat_map.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tools/plot/contour_lines.h"
+#include "plot/contour_lines.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,5 +1,5 @@
 // Round tick steps and axis ranges, and the text of tick labels.
-#include "tools/plot/nice_ticks.h"
+#include "plot/nice_ticks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reading output files: the layout and run description from the header, the
 // samples of the data lines, gaps, too-wide fields and what is rejected.
-#include "tools/plot/output_file.h"
+#include "plot/output_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "tests/support/scratch_directory.h"
 #include "tests/tools/plot/plot_test_support.h"
-#include "tools/plot/fixed_field.h"
-#include "tools/plot/plot_error.h"
+#include "plot/fixed_field.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 namespace {

@@ -1,6 +1,6 @@
 // The SVG document of a chart: title, tick labels, one polyline per unbroken
 // run, legend, notes and the size of a decimated long series.
-#include "tools/plot/svg_chart.h"
+#include "plot/svg_chart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Text for the SVG document: the degree byte of the output files, valid and
 // invalid UTF-8, forbidden control characters and markup characters.
-#include "tools/plot/xml_text.h"
+#include "plot/xml_text.h"
 
 #include <gtest/gtest.h>
 

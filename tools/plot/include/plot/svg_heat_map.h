@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tools/plot/heat_map.h"
+#include "plot/heat_map.h"
 
 namespace kerbonix::plot {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/tables/column_spec.h"
+#include "tables/column_spec.h"
 
 namespace kerbonix::tables {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "tools/plot/grid_view.h"
+#include "plot/grid_view.h"
 
 namespace kerbonix::plot {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/plot/grid_view.h"
+#include "plot/grid_view.h"
 
 namespace kerbonix::plot {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "tools/plot/grid_table.h"
+#include "plot/grid_table.h"
 
 namespace kerbonix::plot {
 

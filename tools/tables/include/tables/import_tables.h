@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/tables/command_line.h"
+#include "tables/command_line.h"
 
 namespace kerbonix::tables {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "solution/decimal_text.h"
-#include "solution/orbital_series.h"
-#include "solution/series_coefficients.h"
+#include "series/decimal_text.h"
+#include "series/orbital_series.h"
+#include "series/series_coefficients.h"
 
 namespace kerbonix::tables {
 

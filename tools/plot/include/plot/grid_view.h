@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "tools/plot/grid_table.h"
+#include "plot/grid_table.h"
 
 namespace kerbonix::plot {
 

@@ -1,8 +1,8 @@
 // The line chart of a grid's series: the value along its one varying axis.
 #pragma once
 
-#include "tools/plot/chart.h"
-#include "tools/plot/grid_view.h"
+#include "plot/chart.h"
+#include "plot/grid_view.h"
 
 namespace kerbonix::plot {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <span>
 
-#include "tools/tables/table_text.h"
+#include "tables/table_text.h"
 
 namespace kerbonix::tables {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/plot/grid_axis.h"
-#include "tools/plot/output_file.h"
-#include "tools/plot/series.h"
+#include "plot/grid_axis.h"
+#include "plot/output_file.h"
+#include "plot/series.h"
 
 namespace kerbonix::plot {
 

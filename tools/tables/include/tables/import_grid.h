@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "tools/tables/orbit_columns.h"
+#include "tables/orbit_columns.h"
 
 namespace kerbonix::tables {
 

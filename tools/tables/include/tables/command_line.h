@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "tools/tables/column_spec.h"
+#include "tables/column_spec.h"
 
 namespace kerbonix::tables {
 

@@ -1,6 +1,6 @@
 // The trigonometric series of the orbital elements; every rate times t is an
 // angle in arcsec and every phase is in degrees.
-#include "solution/orbital_series.h"
+#include "series/orbital_series.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Reader of the coefficient CSV files: one comment line starting with "#", one
 // header line naming the columns, then one row per term or constant.
-#include "solution/series_coefficients.h"
+#include "series/series_coefficients.h"
 
 #include <fstream>
 #include <optional>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "solution/decimal_text.h"
+#include "series/decimal_text.h"
 
 namespace kerbonix {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/plot/chart.h"
+#include "plot/chart.h"
 
 namespace kerbonix::plot {
 

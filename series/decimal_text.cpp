@@ -1,6 +1,6 @@
 // Numbers are checked against their written form here and converted by
 // std::from_chars, which rounds correctly, after the exponent has been adjusted.
-#include "solution/decimal_text.h"
+#include "series/decimal_text.h"
 
 #include <algorithm>
 #include <charconv>

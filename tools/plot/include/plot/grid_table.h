@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/plot/grid_axis.h"
+#include "plot/grid_axis.h"
 
 namespace kerbonix::plot {
 

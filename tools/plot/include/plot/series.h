@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tools/plot/output_file.h"
+#include "plot/output_file.h"
 
 namespace kerbonix::plot {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "astro/orbit.h"
-#include "solution/series_coefficients.h"
+#include "series/series_coefficients.h"
 
 namespace kerbonix {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/plot/nice_ticks.h"
+#include "plot/nice_ticks.h"
 
 namespace kerbonix::plot {
 

@@ -2,8 +2,8 @@
 // positions in its plot area.
 #pragma once
 
-#include "tools/plot/chart.h"
-#include "tools/plot/nice_ticks.h"
+#include "plot/chart.h"
+#include "plot/nice_ticks.h"
 
 namespace kerbonix::plot {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "tools/plot/grid_table.h"
+#include "plot/grid_table.h"
 
 namespace kerbonix::plot {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/plot/grid_view.h"
+#include "plot/grid_view.h"
 
 namespace kerbonix::plot {
 
