@@ -6,7 +6,7 @@
 
 #include "batch/batch_error.h"
 #include "batch/value_list.h"
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 
 namespace kerbonix::batch {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "astro/degrees.h"
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 #include "series/orbital_series.h"
 
 namespace kerbonix::batch {

@@ -10,7 +10,7 @@
 #include "batch/date_file.h"
 #include "batch/solution_files.h"
 #include "batch/value_list.h"
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 #include "solution/time_grid.h"
 
 namespace kerbonix::batch {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "batch/batch_error.h"
-#include "batch/exact_decimal.h"
-#include "series/decimal_text.h"
+#include "decimal/decimal_range.h"
+#include "decimal/decimal_text.h"
 
 namespace kerbonix::batch {
 

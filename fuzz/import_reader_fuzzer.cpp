@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_session.h"
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 #include "tables/column_spec.h"
 #include "tables/import_grid.h"
 #include "tables/orbit_columns.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 
 namespace kerbonix {
 namespace {

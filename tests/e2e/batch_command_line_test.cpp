@@ -175,6 +175,35 @@ TEST_F(BatchCommandLine, OptionsThatCannotRunAreRefusedWithStatusTwo) {
   }
 }
 
+// 400 digits without an exponent are far beyond the largest double (about 1.8e308),
+// like 1e400: refused wherever a number is read, never read as 0.
+TEST_F(BatchCommandLine, NumbersBeyondADoubleAreRefusedHoweverWritten) {
+  const std::string huge(400, '1');
+  const std::string quoted = "\"" + huge + "\"";
+  struct Case {
+    Arguments arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"annual", "--latitude", huge}, "--latitude: " + quoted + " is not a decimal number"},
+      {{"annual", "--latitude", "0:" + huge + ":1"},
+       "--latitude: " + quoted + " in \"0:" + huge + ":1\" is not a decimal number"},
+      {{"annual-global", "--solar-constant", huge}, "--solar-constant: " + quoted + " is not a decimal number"},
+      {{"annual-global", "--orbit", "0.01,23," + huge}, "--orbit: " + quoted + " is not a decimal number"},
+      {{"annual-global", "--dates", "0,-" + huge}, "--dates: \"-" + huge + "\" is not a decimal number"},
+      {{"annual-global", "--dates", "1e400"}, "--dates: \"1e400\" is not a decimal number"},
+      {{"threshold", "--latitude", "65", "--level", huge}, "--level: " + quoted + " is not a decimal number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.back().substr(0, 20));
+    expect_refused(c.arguments, 2, c.message);
+  }
+  dir_.write("ages.txt", "-1\n" + huge + "\n");
+  inputs_ = dir_.entries();
+  expect_refused({"annual-global", "--dates", "@ages.txt"}, 1,
+                 "ages.txt, line 2: " + quoted + " is not a date in thousands of years");
+}
+
 TEST_F(BatchCommandLine, MissingAndFaultyFilesEndWithStatusOne) {
   ScratchDirectory empty;
   const BatchOutcome no_parameters = run_batch(empty.path(), {"annual-global"});

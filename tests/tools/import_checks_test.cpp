@@ -55,6 +55,7 @@ const Fault faults[] = {
     {"NotANumber", "0 0.01 23 100\n-1 0.01 2x3 100\n", ", line 2: column 3 (obliquity): \"2x3\" is not a number"},
     {"NotAFiniteNumber", "0 0.01 23 nan\n", ", line 1: column 4 (perihelion): \"nan\" is not a number"},
     {"BeyondADouble", "0 0.01 23 1e999\n", ", line 1: column 4 (perihelion): \"1e999\" is not a number"},
+    {"BeyondADoubleInDigits", "0 0.01 23 " + std::string(400, '1') + "\n", ", line 1: column 4 (perihelion): \"111111"},
     {"EmptyField", "0,0.01,,100\n", ", line 1: column 3 (obliquity): \"\" is not a number"},
     {"NoDataLine", "# a comment only\n\n   \n", ": holds no data line"},
     {"HeaderOnly", "time e obliquity perihelion\n", ": holds a header row and no data line"},

@@ -72,5 +72,12 @@ TEST(TablesImportGridStep, FindsTheFirstGapInEitherOrder) {
   EXPECT_EQ(import_grid(dates).first_gap, 2u);
 }
 
+TEST(TablesIntendedDecimal, DropsTheRoundingOfADifference) {
+  EXPECT_EQ(intended_decimal(-11.5 - -11.6, 1e-14), 0.1);
+  EXPECT_EQ(intended_decimal(-999.9 - -1000.0, 1e-12), 0.1);
+  EXPECT_EQ(intended_decimal(2.5, 0.0), 2.5);
+  EXPECT_EQ(intended_decimal(0.123456789012, 1e-15), 0.123456789012);
+}
+
 }  // namespace
 }  // namespace kerbonix::tables

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 #include "tests/e2e/fixtures.h"
 #include "tests/e2e/session.h"
 #include "tests/tools/table_test_support.h"

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/tools/table_test_support.h"
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 
 namespace kerbonix::tables {
 namespace {

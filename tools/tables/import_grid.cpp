@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 #include "tables/table_text.h"
 
 namespace kerbonix::tables {

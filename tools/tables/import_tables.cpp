@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 #include "tables/import_grid.h"
 #include "tables/orbit_columns.h"
 #include "tables/table_output.h"

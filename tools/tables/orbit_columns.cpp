@@ -8,7 +8,7 @@
 #include <string>
 
 #include "astro/degrees.h"
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 #include "series/orbital_series.h"
 #include "tables/column_text.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "series/decimal_text.h"
+#include "decimal/decimal_text.h"
 #include "series/orbital_series.h"
 #include "series/series_coefficients.h"
 

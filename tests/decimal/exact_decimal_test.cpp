@@ -1,13 +1,13 @@
 // Decimals as typed and the points of ranges: each point the double nearest to the
 // exact decimal START + k·STEP.
-#include "batch/exact_decimal.h"
+#include "decimal/decimal_range.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-namespace kerbonix::batch {
+namespace kerbonix {
 namespace {
 
 DecimalRange range_of(const char* start, const char* stop, const char* step, std::size_t max = 1000000) {
@@ -22,13 +22,34 @@ TEST(ExactDecimal, AcceptsPlainAndExponentFormsOnly) {
     int scale;
   };
   const Case cases[] = {
-      {"65", true, 65, 0},     {"-11.6", true, -116, 1}, {"+0.25", true, 25, 2},
-      {".5", true, 5, 1},      {"5.", true, 5, 0},       {"1e3", true, 1, -3},
-      {"2.5E-2", true, 25, 3}, {"0.000", true, 0, 3},    {"", false, 0, 0},
-      {"-", false, 0, 0},      {".", false, 0, 0},       {"1e", false, 0, 0},
-      {"1.2.3", false, 0, 0},  {" 1", false, 0, 0},      {"1 ", false, 0, 0},
-      {"nan", false, 0, 0},    {"inf", false, 0, 0},     {"0x10", false, 0, 0},
-      {"1,5", false, 0, 0},    {"1d3", true, 1, -3},     {"1234567890123456789", false, 0, 0},
+      {"65", true, 65, 0},
+      {"-11.6", true, -116, 1},
+      {"+0.25", true, 25, 2},
+      {".5", true, 5, 1},
+      {"5.", true, 5, 0},
+      {"1e3", true, 1, -3},
+      {"2.5E-2", true, 25, 3},
+      {"0.000", true, 0, 3},
+      {"", false, 0, 0},
+      {"-", false, 0, 0},
+      {".", false, 0, 0},
+      {"1e", false, 0, 0},
+      {"1.2.3", false, 0, 0},
+      {" 1", false, 0, 0},
+      {"1 ", false, 0, 0},
+      {"nan", false, 0, 0},
+      {"inf", false, 0, 0},
+      {"0x10", false, 0, 0},
+      {"1,5", false, 0, 0},
+      {"1d3", true, 1, -3},
+      {"1234567890123456789", false, 0, 0},
+      // Within the doubles only, however written.
+      {"1e308", true, 1, -308},
+      {"2e308", false, 0, 0},
+      {"1e400", false, 0, 0},
+      {"0.01e310", true, 1, -308},
+      {"1e-400", true, 1, 400},
+      {"-1e-1001", false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -46,6 +67,8 @@ TEST(ExactDecimal, TheNearestDoubleOfTheDecimal) {
   EXPECT_EQ(nearest_double(*parse_exact_decimal("-11.6")), -11.6);
   EXPECT_EQ(nearest_double(*parse_exact_decimal("2.5E-2")), 0.025);
   EXPECT_EQ(nearest_double(*parse_exact_decimal("-1.16D1")), -11.6);
+  EXPECT_EQ(nearest_double(*parse_exact_decimal("1e-400")), 0.0);
+  EXPECT_EQ(nearest_double({999, -306}), HUGE_VAL);
 }
 
 TEST(DecimalRange, TenthsAreTheTypedDecimalsNotSumsOfSteps) {
@@ -88,4 +111,4 @@ TEST(DecimalRange, FaultsInsteadOfPoints) {
 }
 
 }  // namespace
-}  // namespace kerbonix::batch
+}  // namespace kerbonix

@@ -1,0 +1,77 @@
+// Numbers are checked against their written form here and converted by
+// std::from_chars, which rounds correctly, after the exponent has been adjusted.
+#include "decimal/decimal_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "decimal/decimal_syntax.h"
+
+namespace kerbonix {
+namespace {
+
+// Decimal exponents of the leading digit beyond which every value is beyond the
+// largest double, or rounds to zero.
+constexpr std::int64_t largest_magnitude = 308;
+constexpr std::int64_t smallest_magnitude = -325;
+
+}  // namespace
+
+void append_shortest_decimal(std::string& text, double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  text.append(buffer, result.ptr);
+}
+
+std::string shortest_decimal(double value) {
+  std::string text;
+  append_shortest_decimal(text, value);
+  return text;
+}
+
+std::optional<double> read_decimal(std::string_view text, int power) {
+  const std::optional<DecimalSyntax> parts = scan_decimal(text);
+  if (!parts) return std::nullopt;
+  const double zero = parts->negative ? -0.0 : 0.0;
+  const std::optional<std::int64_t> leading = parts->magnitude();
+  if (!leading) return zero;
+  const std::int64_t magnitude = *leading + power;
+  if (magnitude > largest_magnitude) return std::nullopt;
+  if (magnitude < smallest_magnitude) return zero;
+
+  // sign, mantissa, 'e', exponent; on the stack unless the mantissa is very long
+  const std::string_view mantissa = parts->mantissa;
+  char short_number[64];
+  std::string long_number;
+  char* number = short_number;
+  const std::size_t length_bound = mantissa.size() + 24;
+  if (length_bound > sizeof short_number) {
+    long_number.resize(length_bound);
+    number = long_number.data();
+  }
+  char* end = number;
+  if (parts->negative) *end++ = '-';
+  end = std::copy(mantissa.begin(), mantissa.end(), end);
+  *end++ = 'e';
+  end = std::to_chars(end, number + length_bound, parts->exponent + power).ptr;
+
+  double value = 0.0;
+  const auto result = std::from_chars(number, end, value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Next to the largest double the value may lie beyond it; next to the smallest it is a zero.
+    if (magnitude >= 0) return std::nullopt;
+    return zero;
+  }
+  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+double scaled_decimal(double value, int power) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  return read_decimal(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), power).value_or(value);
+}
+
+}  // namespace kerbonix
