@@ -33,6 +33,7 @@ struct NamedCase {
 // Runs the built generator with the given arguments (each passed as one word).
 kerbonix::testing::ChildOutcome run_generator(const std::vector<std::string>& arguments);
 
+std::filesystem::path data_directory();  // data/ of the source tree
 std::filesystem::path bundled_coefficients_directory();
 std::filesystem::path default_tables_directory();
 

@@ -7,23 +7,15 @@
 #include "astro/angle_constants.h"
 #include "series/orbital_series.h"
 #include "series/series_coefficients.h"
+#include "tests/tools/quoted_value.h"
 #include "tests/tools/table_test_support.h"
 
 namespace kerbonix::tables {
 namespace {
 
+using testing::expect_rounds_to;
 using testing::PrintTo;
-
-// A quoted value with the number of decimals it is given to.
-struct Quoted {
-  double value;
-  int decimals;
-};
-
-void expect_rounds_to(double computed, Quoted quoted, const char* what) {
-  const double half_last_digit = 0.5 * std::pow(10.0, -quoted.decimals) * (1.0 + 1e-9);
-  EXPECT_NEAR(computed, quoted.value, half_last_digit) << what << " quoted as " << quoted.value;
-}
+using testing::Quoted;
 
 struct ReferenceOrbit {
   const char* name;
