@@ -32,30 +32,43 @@ std::string constants_text(const Ber90Series& series) {
   return text;
 }
 
-std::string count_of(const std::vector<TermText>& terms) { return std::to_string(terms.size()) + " terms"; }
+// One series file: its name, the formula of its comment (after the term count) and its header.
+struct SeriesFile {
+  std::string_view name;
+  std::string_view series;
+  std::string_view formula;
+  std::string_view header;
+  std::vector<TermText> Ber90Series::*terms;
+};
+
+constexpr SeriesFile series_files[] = {
+    {"obliquity.csv", "Obliquity series",
+     "eps(t) = eps_star + sum_i A_i cos(f_i t + delta_i); A_i in arcsec; f_i in arcsec per year; delta_i in degrees; "
+     "t in years after 1950 AD (negative in the past).",
+     "i,amplitude_arcsec,rate_arcsec_per_yr,phase_deg", &Ber90Series::obliquity},
+    {"eccentricity.csv", "Eccentricity vector series",
+     "e cos(PI) = sum_j M_j cos(g_j t + beta_j) and e sin(PI) = sum_j M_j sin(g_j t + beta_j); M_j dimensionless; "
+     "g_j in arcsec per year; beta_j in degrees; PI = longitude of perihelion from the fixed 1950 equinox; t in years "
+     "after 1950 AD.",
+     "j,amplitude,rate_arcsec_per_yr,phase_deg", &Ber90Series::eccentricity},
+    {"precession.csv", "General precession in longitude",
+     "psi(t) = psi_bar t + zeta + sum_k F_k sin(f_k t + delta_k); F_k in arcsec; f_k in arcsec per year; delta_k in "
+     "degrees; t in years after 1950 AD.",
+     "k,amplitude_arcsec,rate_arcsec_per_yr,phase_deg", &Ber90Series::precession},
+};
 
 }  // namespace
 
 std::vector<tables::TableFile> ber90_coefficient_files(const Ber90Series& series) {
-  return {
-      {"obliquity.csv",
-       series_text("Obliquity series (" + count_of(series.obliquity) +
-                       "): eps(t) = eps_star + sum_i A_i cos(f_i t + delta_i); A_i in arcsec; f_i in arcsec per "
-                       "year; delta_i in degrees; t in years after 1950 AD (negative in the past).",
-                   "i,amplitude_arcsec,rate_arcsec_per_yr,phase_deg", series.obliquity)},
-      {"eccentricity.csv",
-       series_text("Eccentricity vector series (" + count_of(series.eccentricity) +
-                       "): e cos(PI) = sum_j M_j cos(g_j t + beta_j) and e sin(PI) = sum_j M_j sin(g_j t + beta_j); "
-                       "M_j dimensionless; g_j in arcsec per year; beta_j in degrees; PI = longitude of perihelion "
-                       "from the fixed 1950 equinox; t in years after 1950 AD.",
-                   "j,amplitude,rate_arcsec_per_yr,phase_deg", series.eccentricity)},
-      {"precession.csv",
-       series_text("General precession in longitude (" + count_of(series.precession) +
-                       "): psi(t) = psi_bar t + zeta + sum_k F_k sin(f_k t + delta_k); F_k in arcsec; f_k in arcsec "
-                       "per year; delta_k in degrees; t in years after 1950 AD.",
-                   "k,amplitude_arcsec,rate_arcsec_per_yr,phase_deg", series.precession)},
-      {"constants.csv", constants_text(series)},
-  };
+  std::vector<tables::TableFile> files;
+  for (const SeriesFile& file : series_files) {
+    const std::vector<TermText>& terms = series.*file.terms;
+    const std::string comment =
+        std::string(file.series) + " (" + std::to_string(terms.size()) + " terms): " + std::string(file.formula);
+    files.push_back({file.name, series_text(comment, file.header, terms)});
+  }
+  files.push_back({"constants.csv", constants_text(series)});
+  return files;
 }
 
 }  // namespace kerbonix::coefficients
