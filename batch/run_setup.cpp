@@ -100,6 +100,11 @@ Orbit given_orbit(const std::string& text) {
 // The menu programs' dates: the first date, then the step added again and again, in
 // years; written in thousands of years as the tables count them.
 std::vector<double> grid_dates(const ParameterFile& parameters) {
+  for (const auto& [key, value] : {std::pair{"datedebut", parameters.values.datedebut},
+                                   {"datefin", parameters.values.datefin},
+                                   {"pas", parameters.values.pas}}) {
+    finite_setting(parameters, key, value);
+  }
   const TimeGrid grid = time_grid_of(parameters.values);
   if (grid.date_count <= 0) {
     fail_data(parameters.path.string() + ": its time grid has no date (datedebut, datefin, pas); give --dates");
@@ -283,7 +288,7 @@ RunSetup set_up_run(const CommandLine& line) {
     run.inputs.push_back({parameters->path, "the parameter file"});
     if (!line.dates && source != Source::fixed) run.grid.time.values = grid_dates(*parameters);
   }
-  run.so = so ? *so : parameters ? parameters->values.so : default_solar_constant;
+  run.so = so ? *so : parameters ? finite_setting(*parameters, "so", parameters->values.so) : default_solar_constant;
 
   switch (source) {
     case Source::fixed:

@@ -1,8 +1,10 @@
 #include "batch/solution_files.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "batch/batch_error.h"
+#include "decimal/decimal_text.h"
 #include "textio/io_failure.h"
 #include "textio/text_field.h"
 
@@ -41,6 +43,13 @@ ParameterFile read_parameters(const std::optional<std::string>& par_option) {
   return parameters;
 }
 
+double finite_setting(const ParameterFile& parameters, const char* key, double value) {
+  if (!std::isfinite(value)) {
+    fail_data(parameters.path.string() + ": " + key + " = " + shortest_decimal(value) + " is not a finite number");
+  }
+  return value;
+}
+
 TableNames table_paths(const ParameterFile& parameters) {
   const ParameterValues& v = parameters.values;
   return {beside(parameters, v.nomascneg.view()).string(), beside(parameters, v.nomprecneg.view()).string(),
@@ -60,13 +69,10 @@ LoadedTables load_parameter_tables(const ParameterFile& parameters, bool need_ne
   try {
     return load_tables(names, need_negative, need_positive);
   } catch (const TableFileFailure& fault) {
-    std::error_code error;
     const std::string check = "; check " + std::string(fault.key) + " in " + par;
-    if (fault.line == 0 && !std::filesystem::exists(fault.file, error)) {
-      fail_data(fault.file + ": no such file in " + directory_of(fault.file) + check);
-    }
+    if (fault.missing) fail_data(fault.file + ": no such file in " + directory_of(fault.file) + check);
     const std::string where = fault.line == 0 ? fault.file : fault.file + ", line " + std::to_string(fault.line);
-    fail_data(where + ": " + fault.failure.message + check);
+    fail_data(where + ": " + fault.message + check);
   }
 }
 

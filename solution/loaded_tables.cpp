@@ -3,54 +3,30 @@
 #include "solution/loaded_tables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "decimal/decimal_text.h"
 #include "solution/table_date.h"
-#include "textio/list_input.h"
-#include "textio/file_statements.h"
 
 namespace kerbonix {
 
 namespace {
 
-constexpr double no_value = std::numeric_limits<double>::quiet_NaN();
-
-struct ElementLine {
-  double ecc_cos_peri;
-  double ecc_sin_peri;
-};
-
-struct PrecessionLine {
-  double date;
-  double obliquity;
-  double precession;
-};
-
-// Reads records with read_one until it takes the end-of-file branch; a failure names
-// the file and the record.
-template <class Read>
-void read_records(int unit, const std::string& file, const char* key, Read&& read_one) {
-  std::uint64_t line = 0;
-  try {
-    open_unit(unit, file, OpenStatus::old);
-    while (true) {
-      ++line;
-      if (!read_one()) break;
-    }
-    close_unit(unit);
-  } catch (const IoFailure& failure) {
-    close_all_units_quietly();
-    throw TableFileFailure{file, key, failure.statement == Statement::open ? 0 : line, failure};
-  }
-}
-
 double between(double a, double b, double weight) { return a + (b - a) * weight; }
+
+// The value rounded to 32 bits, as the lookups of the menu programs store it.
+float table_value(const TableFileReader& file, double value) {
+  if (std::fabs(value) > std::numeric_limits<float>::max()) {
+    file.fail(shortest_decimal(value) + " is beyond the 32-bit reals that table values are rounded to");
+  }
+  return static_cast<float>(value);
+}
 
 }  // namespace
 
 LoadedHalf::LoadedHalf(std::vector<TableLine> lines) : lines_(std::move(lines)) {
-  // A NaN date is never a table date; the rest in date order, lines of one date in file order.
-  std::erase_if(lines_, [](const TableLine& line) { return line.date_kyr != line.date_kyr; });
+  // In date order, lines of one date in file order.
   std::stable_sort(lines_.begin(), lines_.end(),
                    [](const TableLine& a, const TableLine& b) { return a.date_kyr < b.date_kyr; });
 }
@@ -70,32 +46,32 @@ std::optional<Orbit> LoadedHalf::orbit_at(double date_kyr, bool interpolate) con
 }
 
 LoadedHalf load_half(const std::string& element_file, const char* element_key, const std::string& precession_file,
-                     const char* precession_key, int element_unit, int precession_unit) {
-  std::vector<ElementLine> elements;
-  read_records(element_unit, element_file, element_key, [&] {
-    double date = no_value, discarded = no_value;
-    ElementLine line{no_value, no_value};
-    if (!read_list(element_unit, {date, line.ecc_cos_peri, line.ecc_sin_peri, discarded, discarded}, AtEnd::branch)) {
-      return false;
-    }
-    elements.push_back(line);
-    return true;
-  });
-  std::vector<PrecessionLine> precession;
-  read_records(precession_unit, precession_file, precession_key, [&] {
-    PrecessionLine line{no_value, no_value, no_value};
-    if (!read_list(precession_unit, {line.date, line.obliquity, line.precession}, AtEnd::branch)) return false;
-    precession.push_back(line);
-    return true;
-  });
-
+                     const char* precession_key) {
+  TableFileReader elements(element_file, element_key);
+  TableFileReader precession(precession_file, precession_key);
+  const auto where = [](const TableFileReader& file) { return file.file() + ", line " + std::to_string(file.line()); };
   std::vector<TableLine> lines;
-  const std::size_t count = std::min(elements.size(), precession.size());
-  lines.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    lines.push_back({precession[i].date,
-                     {static_cast<float>(elements[i].ecc_cos_peri), static_cast<float>(elements[i].ecc_sin_peri),
-                      static_cast<float>(precession[i].obliquity), static_cast<float>(precession[i].precession)}});
+  double element[5];  // date, e cos, e sin and two numbers that are not used
+  double orbit[3];    // date, obliquity, precession
+  while (true) {
+    const bool element_line = elements.next(element);
+    const bool precession_line = precession.next(orbit);
+    if (!element_line && !precession_line) break;
+    if (!element_line) {
+      precession.fail("a line beyond the last of " + elements.file() + " (line " + std::to_string(elements.line()) +
+                      "); the two files hold the same dates line for line");
+    }
+    if (!precession_line) {
+      elements.fail("a line beyond the last of " + precession.file() + " (line " + std::to_string(precession.line()) +
+                    "); the two files hold the same dates line for line");
+    }
+    if (!is_table_date(element[0], orbit[0])) {
+      elements.fail("date " + shortest_decimal(element[0]) + " where " + where(precession) + " has " +
+                    shortest_decimal(orbit[0]) + "; the two files hold the same dates line for line");
+    }
+    const OrbitalValues values{table_value(elements, element[1]), table_value(elements, element[2]),
+                               table_value(precession, orbit[1]), table_value(precession, orbit[2])};
+    lines.push_back({orbit[0], values});
   }
   return LoadedHalf(std::move(lines));
 }
@@ -103,12 +79,10 @@ LoadedHalf load_half(const std::string& element_file, const char* element_key, c
 LoadedTables load_tables(const TableNames& names, bool need_negative, bool need_positive) {
   LoadedTables tables;
   if (need_negative) {
-    tables.negative = load_half(names.negative_elements, "nomascneg", names.negative_precession, "nomprecneg",
-                                negative_elements_unit, negative_precession_unit);
+    tables.negative = load_half(names.negative_elements, "nomascneg", names.negative_precession, "nomprecneg");
   }
   if (need_positive) {
-    tables.positive = load_half(names.positive_elements, "nomascpos", names.positive_precession, "nomprecpos",
-                                positive_elements_unit, positive_precession_unit);
+    tables.positive = load_half(names.positive_elements, "nomascpos", names.positive_precession, "nomprecpos");
   }
   return tables;
 }

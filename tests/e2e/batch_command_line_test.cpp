@@ -220,7 +220,7 @@ TEST_F(BatchCommandLine, MissingAndFaultyFilesEndWithStatusOne) {
 
   dir_.write("elements-neg.dat", "0 0.01 0.02 0 0\n-1 0.01 O.02 0 0\n");
   expect_refused({"annual-global", "--dates", "-1", "-o", "out.csv"}, 1,
-                 "elements-neg.dat, line 2: Illegal character in numeric input; check nomascneg in Kerbonix.par");
+                 "elements-neg.dat, line 2: \"O.02\" is not a decimal number; check nomascneg in Kerbonix.par");
 
   dir_.write("Kerbonix.par", "&NAMSTD pas = 1000, color = 'red' /\n");
   inputs_ = dir_.entries();
@@ -232,6 +232,39 @@ TEST_F(BatchCommandLine, MissingAndFaultyFilesEndWithStatusOne) {
 
   expect_refused({"annual-global", "--solution", "berger1978", "--dates", "0", "--coefficients", "none"}, 1,
                  "none/obliquity.csv: cannot be opened; check --coefficients DIR");
+}
+
+// The tables are read one line a record, and their values and the settings of the run
+// must be finite numbers; the menu programs keep their own reading of both.
+TEST_F(BatchCommandLine, TablesAndSettingsThatDoNotHoldTheirNumbersEndWithStatusOne) {
+  const std::string check = "; check nomprecneg in Kerbonix.par";
+  dir_.write("precession-neg.dat", "0 0.409 0\n-1 0.409\n-2 0.41 0\n-3 0.41 0\n");
+  expect_refused({"annual-global", "--dates", "-3"}, 1,
+                 "precession-neg.dat, line 2: 2 numbers where a line holds 3" + check);
+  dir_.write("precession-neg.dat", "0 0.409 0\n-2 0.41 0\n");
+  expect_refused({"annual-global", "--dates", "-1"}, 1,
+                 "elements-neg.dat, line 2: date -1 where precession-neg.dat, line 2 has -2; the two files hold the "
+                 "same dates line for line; check nomascneg in Kerbonix.par");
+  dir_.write("precession-neg.dat", "0 0.409 Infinity\n");
+  expect_refused({"annual-global", "--dates", "0"}, 1,
+                 "precession-neg.dat, line 1: \"Infinity\" is not a decimal number" + check);
+
+  write_tables(dir_.path(), 5);
+  for (const char* setting : {"so = NaN", "datedebut = Infinity", "pas = -Inf"}) {
+    SCOPED_TRACE(setting);
+    dir_.write("Kerbonix.par", std::string("&NAMSTD nomascneg = 'elements-neg.dat', nomprecneg = 'precession-neg.dat',"
+                                           " datedebut = -0.005, datefin = 0, pas = 1000, so = 1365, ") +
+                                   setting + " /\n");
+    const std::string key(setting, std::string_view(setting).find(' '));
+    const BatchOutcome outcome = run({"annual-global"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.error_output.starts_with("Kerbonix-batch: Kerbonix.par: " + key + " = "))
+        << outcome.error_output;
+    EXPECT_TRUE(outcome.error_output.ends_with(" is not a finite number\n")) << outcome.error_output;
+    EXPECT_EQ(outcome.output, "");
+  }
+  // A setting that the run does not use is not read.
+  EXPECT_EQ(run({"annual-global", "--dates", "0", "--solar-constant", "1361"}).status, 0);
 }
 
 TEST_F(BatchCommandLine, ParameterFileElsewhereNamesTablesBesideIt) {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/scratch_directory.h"
-#include "textio/io_failure.h"
 
 namespace kerbonix {
 namespace {
@@ -88,6 +88,19 @@ TEST_F(LoadedTablesTest, OnlyTheHalvesAskedForAreRead) {
   EXPECT_FALSE(loaded.orbit_at(1.0, false).has_value());
 }
 
+// The failure of loading the negative half with these files, as "file, line: message".
+std::string failure_of(const ScratchDirectory& dir, const std::string& elements, const std::string& precession) {
+  dir.write("en", elements);
+  dir.write("pn", precession);
+  try {
+    load_half((dir / "en").string(), "nomascneg", (dir / "pn").string(), "nomprecneg");
+  } catch (const TableFileFailure& failure) {
+    return std::filesystem::path(failure.file).filename().string() + ", line " + std::to_string(failure.line) + ": " +
+           failure.message + " (" + failure.key + ")";
+  }
+  return "no failure";
+}
+
 TEST_F(LoadedTablesTest, FailuresNameTheFileTheKeyAndTheLine) {
   names_.positive_elements = (dir_ / "missing").string();
   try {
@@ -97,17 +110,45 @@ TEST_F(LoadedTablesTest, FailuresNameTheFileTheKeyAndTheLine) {
     EXPECT_EQ(failure.file, names_.positive_elements);
     EXPECT_STREQ(failure.key, "nomascpos");
     EXPECT_EQ(failure.line, 0u);
-    EXPECT_EQ(failure.failure.statement, Statement::open);
+    EXPECT_TRUE(failure.missing);
   }
-  dir_.write("pn", "0 0.4091 0.3\n-1 0.4092 x\n");
-  try {
-    load_tables(names_, true, false);
-    FAIL() << "no failure";
-  } catch (const TableFileFailure& failure) {
-    EXPECT_STREQ(failure.key, "nomprecneg");
-    EXPECT_EQ(failure.line, 2u);
-    EXPECT_EQ(failure.failure.message, library_message::illegal_numeric_character);
-  }
+  EXPECT_EQ(failure_of(dir_, "0 0.1 -0.2 9 9\n", "0 0.4091 0.3\n-1 0.4092 x\n"),
+            "pn, line 2: \"x\" is not a decimal number (nomprecneg)");
+}
+
+// Each line is one record: a line that falls short is refused where the menu programs'
+// list-directed reads would take the missing numbers from the next line and shift
+// every later date; so is a line pair of two dates, and a value that is no finite number.
+TEST_F(LoadedTablesTest, ALineThatIsNotOneWholeRecordIsRefused) {
+  const std::string elements = "0 0.1 -0.2 9 9\n-1 0.11 -0.21 9 9\n-2 0.12 -0.22 9 9\n";
+  const std::string precession = "0 0.4091 0.3\n-1 0.4092 -0.1\n-2 0.4093 -0.5\n";
+  struct Case {
+    std::string elements;
+    std::string precession;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"0 0.1 -0.2 9 9\n-1 0.11 -0.21 9\n-2 0.12 -0.22 9 9\n", precession,
+       "en, line 2: 4 numbers where a line holds 5 (nomascneg)"},
+      {elements, "0 0.4091 0.3\n\n-1 0.4092\n-2 0.4093 -0.5\n",
+       "pn, line 3: 2 numbers where a line holds 3 (nomprecneg)"},
+      {"0 0.1 -0.2 9 9\n-2 0.12 -0.22 9 9\n", precession,
+       "en, line 2: date -2 where " + (dir_ / "pn").string() +
+           ", line 2 has -1; the two files hold the same dates line for line (nomascneg)"},
+      {elements, "0 0.4091 0.3\n-1 0.4092 -0.1\n",
+       "en, line 3: a line beyond the last of " + (dir_ / "pn").string() +
+           " (line 2); the two files hold the same dates line for line (nomascneg)"},
+      {elements, "0 0.4091 0.3\n-1 Infinity -0.1\n-2 0.4093 -0.5\n",
+       "pn, line 2: \"Infinity\" is not a decimal number (nomprecneg)"},
+      {"0 0.1 -0.2 9 NaN\n", precession, "en, line 1: \"NaN\" is not a decimal number (nomascneg)"},
+      {"0 0.1 -0.2 9 9\n-1 0.11 O.21 9 9\n", precession, "en, line 2: \"O.21\" is not a decimal number (nomascneg)"},
+      {elements, "0 0.4091 1e39\n",
+       "pn, line 1: 1e+39 is beyond the 32-bit reals that table values are rounded to (nomprecneg)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(failure_of(dir_, c.elements, c.precession), c.failure);
+  // Blank lines are passed over and numbers after the record's last are not read.
+  EXPECT_EQ(failure_of(dir_, "\n" + elements + "  \n", "0 0.4091 0.3 x\n-1 0.4092 -0.1, 7\n\t\n-2 0.4093 -0.5 /\n"),
+            "no failure");
 }
 
 }  // namespace

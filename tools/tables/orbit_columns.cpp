@@ -10,6 +10,7 @@
 #include "astro/degrees.h"
 #include "decimal/decimal_text.h"
 #include "series/orbital_series.h"
+#include "decimal/number_fields.h"
 #include "tables/column_text.h"
 
 namespace kerbonix::tables {

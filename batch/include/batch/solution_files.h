@@ -21,6 +21,10 @@ struct ParameterFile {
 // The file --par names, else Kerbonix.par of the current directory. Throws BatchError.
 ParameterFile read_parameters(const std::optional<std::string>& par_option);
 
+// The value of a real key of the group, which the run uses: a NaN or an infinity is
+// refused. Throws BatchError.
+double finite_setting(const ParameterFile& parameters, const char* key, double value);
+
 // The four table files, names relative to the parameter file's directory.
 TableNames table_paths(const ParameterFile& parameters);
 

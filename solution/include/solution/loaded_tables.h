@@ -9,19 +9,10 @@
 
 #include "astro/orbit.h"
 #include "solution/orbital_values.h"
+#include "solution/table_file_reader.h"
 #include "solution/table_set.h"
-#include "textio/io_failure.h"
 
 namespace kerbonix {
-
-// A table file that could not be opened or read: the file, the parameter-file key that
-// names it, the line where reading failed (0 for the opening) and the text layer's failure.
-struct TableFileFailure {
-  std::string file;
-  const char* key;
-  std::uint64_t line;
-  IoFailure failure;
-};
 
 // One line pair: the precession file's date and the four values, rounded to 32 bits
 // as the lookups of the menu programs round them.
@@ -48,11 +39,11 @@ class LoadedHalf {
   std::vector<TableLine> lines_;
 };
 
-// Reads every line pair of the two files of a half with list-directed input (the value
-// syntax of the menu programs), five numbers from each element line and three from each
-// precession line, on the units of that half. Throws TableFileFailure.
+// Reads every line pair of the two files of a half, one line a record: five numbers
+// from each element line and three from each precession line, line n of the one with
+// line n of the other, which must hold the same date. Throws TableFileFailure.
 LoadedHalf load_half(const std::string& element_file, const char* element_key, const std::string& precession_file,
-                     const char* precession_key, int element_unit, int precession_unit);
+                     const char* precession_key);
 
 // Both halves, or only those that some date needs: dates up to 0 belong to the
 // negative-time files, as in the menu programs.

@@ -1,10 +1,9 @@
-// The lines and fields of a columns file: comment lines start with #, % or !, and
-// fields are separated by blanks or tabs, or by one comma or semicolon.
+// The lines of a columns file: comment lines start with #, % or !; their fields are
+// those of decimal/number_fields.h.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace kerbonix::tables {
 
@@ -22,9 +21,5 @@ class ContentLines {
   std::size_t at_ = 0;
   std::size_t number_ = 0;
 };
-
-// The fields of a line, in order. Blanks around a comma or semicolon belong to it;
-// two of them in a row, or one at the end, enclose an empty field.
-void split_fields(std::string_view line, std::vector<std::string_view>& fields);
 
 }  // namespace kerbonix::tables
