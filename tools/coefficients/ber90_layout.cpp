@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "decimal/decimal_text.h"
+#include "decimal/number_fields.h"
 #include "tables/column_text.h"
 
 namespace kerbonix::coefficients {
@@ -20,7 +21,7 @@ class Ber90Lines {
   bool next(std::vector<std::string_view>& fields) {
     std::string_view line;
     if (!lines_.next(line_number_, line)) return false;
-    tables::split_fields(line, fields);
+    split_fields(line, fields);
     return true;
   }
 
