@@ -1,12 +1,11 @@
 // The polar-night shortcut of the monthly mean: across the edge of polar night, for
 // several orbits and every month, it gives what the full integration gives to the bit,
-// and it skips the evaluations.
+// and it answers without the evaluations.
 #include "astro/polar_night_month.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -153,22 +152,16 @@ TEST(PolarNightMonth, ValuesThatAreNotFiniteAreNotProven) {
   EXPECT_FALSE(month_proven_in_polar_night(sun, december.start, december.end, radians(95)));
 }
 
-TEST(PolarNightMonth, ShortcutSkipsTheEvaluations) {
+// A month that the integration runs to its last stage without converging (524,289
+// evaluations) is answered by the shortcut; how much time that saves is measured by
+// bench/run-bench (case 4, polar night).
+TEST(PolarNightMonth, ShortcutAnswersAMonthThatTheIntegrationCannotClose) {
   const Orbit orbit = testing::recent_orbit();
-  using clock = std::chrono::steady_clock;
-  const auto integrated_start = clock::now();
   const MonthlyMean integrated = integrated_monthly_mean_insolation(orbit, 12, radians(80), so);
-  const auto integrated_time = clock::now() - integrated_start;
-  constexpr int repeats = 100;
-  const auto shortcut_start = clock::now();
-  for (int i = 0; i < repeats; ++i) {
-    const MonthlyMean mean = monthly_mean_insolation(orbit, 12, radians(80), so);
-    ASSERT_TRUE(mean.polar_night);
-  }
-  const auto shortcut_time = clock::now() - shortcut_start;
   EXPECT_FALSE(integrated.converged);
-  // 524,289 evaluations against a handful of sines: a hundred shortcuts take less than one integration.
-  EXPECT_LT(shortcut_time, integrated_time);
+  EXPECT_FALSE(integrated.polar_night);
+  const MonthlyMean mean = monthly_mean_insolation(orbit, 12, radians(80), so);
+  EXPECT_TRUE(mean.polar_night);
 }
 
 }  // namespace

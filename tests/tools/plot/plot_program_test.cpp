@@ -2,7 +2,6 @@
 // the default chart path, and the failures that write nothing.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 #include "tests/support/file_bytes.h"
@@ -74,17 +73,15 @@ TEST(PlotProgram, WarnsOnceWhenTheDatesOfAFileRepeat) {
   EXPECT_TRUE(testing::is_well_formed_xml(chart));
 }
 
-TEST(PlotProgram, PlotsAQuarterMillionLinesQuicklyIntoASmallChart) {
+// How long it takes is measured by bench/run-tools-bench.
+TEST(PlotProgram, PlotsAQuarterMillionLinesIntoASmallChart) {
   const ScratchDirectory directory;
   std::vector<std::string> lines = {testing::column_heading};
   for (int i = 0; i < 250'000; ++i)
     lines.push_back(testing::data_line(i - 125'000, i == 77'777 ? 999.0 : 340.0 + std::sin(i * 0.001)));
   const auto input = directory.write("annual.txt", crlf_lines(lines));
-  const auto start = std::chrono::steady_clock::now();
   const auto run = testing::run_plot_program({input.string()});
-  const auto elapsed = std::chrono::steady_clock::now() - start;
   ASSERT_EQ(run.status, 0) << run.error_output;
-  EXPECT_LT(elapsed, std::chrono::seconds(2));  // generous, for loaded machines
   const std::string svg = read_file(directory / "annual.svg");
   EXPECT_LT(svg.size(), 40'000u);
   EXPECT_NE(svg.find("<title>Global annual mean</title>"), std::string::npos);
