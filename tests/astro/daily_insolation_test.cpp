@@ -112,6 +112,11 @@ TEST_F(DailyInsolation, PerihelionAndAphelionDistances) {
   EXPECT_NEAR(ratio, (1 + e) * (1 + e) / ((1 - e) * (1 - e)), 1e-12);
 }
 
+// The closed form of the daily mean, evaluated apart (double precision):
+// Q = (S0/pi) (a/r)^2 (h0 sin(phi) sin(delta) + cos(phi) cos(delta) sin(h0)) with, at
+// true longitude 90 degrees, delta = obliquity = 23.446 degrees,
+// h0 = acos(-tan(phi) tan(delta)) = 158.4435 degrees at phi = 65 degrees, and
+// a/r = (1 + e cos(90 - 102.04 - 180 degrees)) / (1 - e^2), (a/r)^2 = 0.968097.
 TEST_F(DailyInsolation, SixtyFiveNorthAtSummerSolstice) {
   const double e = 0.016724;
   const double earth_perihelion = radians(102.04);

@@ -108,9 +108,12 @@ TEST_F(PointValuesTest, AnnualAndOrbitalValuesPerDate) {
   EXPECT_EQ(annual[0], annual_mean_insolation(orbit_at(0.0), so));
   EXPECT_TRUE(std::isnan(annual[1]));
 
+  // The fixture's line of date 0 holds the bundled tables' orbit of 1950, whose published
+  // values are e 0.016724, obliquity 23.446 degrees, perihelion 102.04 degrees; its
+  // precession, 0.024342042431897044 rad, is 1.3947 degrees.
   const std::vector<double> orbit = values_of(Quantity::orbit, 3);  // five fields of three dates
   ASSERT_EQ(orbit.size(), 15u);
-  EXPECT_NEAR(orbit[0], 0.016724, 5e-7);  // eccentricity in 1950
+  EXPECT_NEAR(orbit[0], 0.016724, 5e-7);  // eccentricity
   EXPECT_NEAR(orbit[3], 23.446, 5e-4);    // obliquity
   EXPECT_NEAR(orbit[6], 102.04, 5e-3);    // longitude of perihelion
   EXPECT_NEAR(orbit[9], orbit[0] * std::sin(orbit[6] * 3.141592653589793 / 180), 1e-12);
@@ -129,15 +132,24 @@ TEST(OrbitalElements, PerihelionIsReducedToOneTurnAndNaNStaysNaN) {
   EXPECT_TRUE(std::isnan(orbital_elements({nan, nan, nan, nan}).perihelion_deg));
 }
 
-TEST(SeriesOrbits, AtTableDatesTheyAreTheTablesValuesUnrounded) {
+// The series at the date's decimal in years: 1.005 thousand years is 1005 years, where
+// 1.005 * 1000 in doubles is 1004.9999999999999.
+TEST(OrbitSourceSeries, EvaluatesTheSeriesAtTheYearsOfTheDatesDecimal) {
   const SeriesCoefficients coefficients = read_series_coefficients(KERBONIX_DATA_DIRECTORY "/berger1978");
   const OrbitSource source(SeriesOrbits{coefficients}, "series");
-  // Line 2 of the bundled negative-time files, as the generator writes it.
-  const Orbit orbit = *source.orbit_at(-1.0);
-  EXPECT_EQ(orbit.ecc_cos_peri, -0.002233482782376116);
-  EXPECT_EQ(orbit.ecc_sin_peri, 0.016970039787246493);
-  EXPECT_EQ(orbit.obliquity, 0.41147324261019);
-  EXPECT_EQ(orbit.precession, -0.2188339982753419);
+  const struct {
+    double date_kyr;
+    double years;
+  } dates[] = {{-1.0, -1000.0}, {1.005, 1005.0}, {-0.3, -300.0}, {-21.0, -21000.0}};
+  for (const auto& date : dates) {
+    SCOPED_TRACE(date.date_kyr);
+    const Orbit orbit = *source.orbit_at(date.date_kyr);
+    const Orbit expected = orbit_of(evaluate_orbit(coefficients, date.years));
+    EXPECT_EQ(orbit.ecc_cos_peri, expected.ecc_cos_peri);
+    EXPECT_EQ(orbit.ecc_sin_peri, expected.ecc_sin_peri);
+    EXPECT_EQ(orbit.obliquity, expected.obliquity);
+    EXPECT_EQ(orbit.precession, expected.precession);
+  }
 }
 
 }  // namespace

@@ -285,7 +285,7 @@ TEST_F(BatchCommandLine, HelpAndVersion) {
   }
   const BatchOutcome version = run({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.output, "Kerbonix-batch 1.0.0\n");
+  EXPECT_EQ(version.output, "Kerbonix-batch " KERBONIX_VERSION "\n");
 }
 
 }  // namespace

@@ -132,11 +132,11 @@ TEST_F(BatchOutput, NetcdfHoldsTheCsvValuesWithTheirCoordinates) {
   const std::string command = std::string(KERBONIX_NCDUMP) + " -h " + (dir_ / "out.nc").string() + " > " + header_dump;
   ASSERT_EQ(std::system(command.c_str()), 0);
   const std::string header = read_file(header_dump);
-  for (const char* line :
-       {"\tdouble insolation(time, latitude, month) ;", "\t\tinsolation:_FillValue = NaN ;",
-        "\t\tinsolation:units = \"W m-2\" ;", "\t\ttime:units = \"ka\" ;", "\t\tlatitude:units = \"degrees_north\" ;",
-        "\t\t:Conventions = \"CF-1.8\" ;", "\t\t:program = \"Kerbonix-batch\" ;", "\t\t:program_version = \"1.0.0\" ;",
-        "\t\t:solution = \"tables of Kerbonix.par\" ;", "\t\t:solar_constant_W_m2 = 1365. ;"}) {
+  for (const char* line : {"\tdouble insolation(time, latitude, month) ;", "\t\tinsolation:_FillValue = NaN ;",
+                           "\t\tinsolation:units = \"W m-2\" ;", "\t\ttime:units = \"ka\" ;",
+                           "\t\tlatitude:units = \"degrees_north\" ;", "\t\t:Conventions = \"CF-1.8\" ;",
+                           "\t\t:program = \"Kerbonix-batch\" ;", "\t\t:program_version = \"" KERBONIX_VERSION "\" ;",
+                           "\t\t:solution = \"tables of Kerbonix.par\" ;", "\t\t:solar_constant_W_m2 = 1365. ;"}) {
     EXPECT_NE(header.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << header;
   }
   EXPECT_EQ(header.find("calendar"), std::string::npos);

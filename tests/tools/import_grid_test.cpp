@@ -1,5 +1,6 @@
 // The grid of an imported Kerbonix.par as the program's start-up forms it: the
-// first date × 1,000,000 is the oldest date in years, and the step the spacing.
+// first date × 1,000,000 is the oldest date in years, and the step the spacing, the
+// decimal of fewest digits of a difference of dates.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -15,8 +15,6 @@ kerbonix::testing::ChildOutcome run_generator(const std::vector<std::string>& ar
   return kerbonix::testing::run_child({.program = KERBONIX_TABLES_EXECUTABLE, .arguments = arguments});
 }
 
-std::filesystem::path data_directory() { return KERBONIX_DATA_DIRECTORY; }
-
 std::filesystem::path bundled_coefficients_directory() {
   return std::filesystem::path(KERBONIX_DATA_DIRECTORY) / "berger1978";
 }

@@ -2,38 +2,23 @@
 // directories, and reading table files back as rows of numbers.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/named_cases.h"
 
 namespace kerbonix::tables::testing {
 
 using TableRows = std::vector<std::vector<double>>;
 
-// Prints a parameterized case as its `name` field; test files bring it into
-// their own namespace with a using-declaration so that GoogleTest finds it.
-template <class Case>
-requires requires(const Case& c) { std::string_view(c.name); }
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
-
-// Names parameterized cases after the `name` field of their parameter.
-struct NamedCase {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-    return info.param.name;
-  }
-};
+using kerbonix::testing::NamedCase;
+using kerbonix::testing::PrintTo;
 
 // Runs the built generator with the given arguments (each passed as one word).
 kerbonix::testing::ChildOutcome run_generator(const std::vector<std::string>& arguments);
 
-std::filesystem::path data_directory();  // data/ of the source tree
 std::filesystem::path bundled_coefficients_directory();
 std::filesystem::path default_tables_directory();
 

@@ -101,7 +101,7 @@ TEST(TablesCommandLine, VersionIsTheProjectVersion) {
   EXPECT_TRUE(std::holds_alternative<VersionRequest>(parse_command_line({"--out", "o", "--version"})));
   const auto run = testing::run_generator({"--version"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, std::string("Kerbonix-tables ") + KERBONIX_VERSION + "\n");
+  EXPECT_EQ(run.output, "Kerbonix-tables " KERBONIX_VERSION "\n");
   EXPECT_TRUE(run.error_output.empty());
 }
 

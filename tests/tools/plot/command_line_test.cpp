@@ -46,7 +46,7 @@ TEST(PlotCommandLine, TakesSlicesATitleAndTheVersion) {
   EXPECT_EQ(options->title, "Last glacial maximum");
   EXPECT_EQ(options->output_file, "grid.svg");
   EXPECT_TRUE(std::holds_alternative<VersionRequest>(parse_command_line({"grid.csv", "--version"})));
-  EXPECT_EQ(version_text(), "Kerbonix-plot 1.0.0");
+  EXPECT_EQ(version_text(), "Kerbonix-plot " KERBONIX_VERSION);
 }
 
 TEST(PlotCommandLine, AnswersHelp) {

@@ -184,7 +184,7 @@ TEST(PlotProgram, TitlesMenuFilesByHemisphereAndTellsItsVersion) {
   EXPECT_NE(read_file(directory / "titled.svg").find("<title>Southern January</title>"), std::string::npos);
   const auto version = testing::run_plot_program({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.output, "Kerbonix-plot 1.0.0\n");
+  EXPECT_EQ(version.output, "Kerbonix-plot " KERBONIX_VERSION "\n");
 }
 
 struct FailureCase {

@@ -38,7 +38,7 @@ std::filesystem::path default_chart_path(const std::filesystem::path& input_file
 // The text printed for --help and after a usage error.
 std::string usage_text();
 
-// "Kerbonix-plot 1.0.0", the line printed for --version.
+// "Kerbonix-plot" and the version, the line printed for --version.
 std::string version_text();
 
 }  // namespace kerbonix::plot

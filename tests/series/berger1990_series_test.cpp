@@ -9,14 +9,12 @@
 
 #include "series/orbital_series.h"
 #include "series/series_coefficients.h"
-#include "tests/tools/quoted_value.h"
-#include "tests/tools/table_test_support.h"
+#include "tests/support/quoted_value.h"
 
-namespace kerbonix::tables {
+namespace kerbonix {
 namespace {
 
 using testing::expect_rounds_to;
-using testing::PrintTo;
 using testing::Quoted;
 
 constexpr int first_kyr = -5000;
@@ -25,7 +23,7 @@ constexpr int last_kyr = 1000;
 class Berger1990Series : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    coefficients_ = read_series_coefficients(testing::data_directory() / "berger1990");
+    coefficients_ = read_series_coefficients(KERBONIX_DATA_DIRECTORY "/berger1990");
     orbits_.clear();
     for (int kyr = first_kyr; kyr <= last_kyr; ++kyr) orbits_.push_back(evaluate_orbit(coefficients_, 1000.0 * kyr));
   }
@@ -94,4 +92,4 @@ TEST_F(Berger1990Series, PrecessionAdvancesAtTheKnownMeanRate) {
 }
 
 }  // namespace
-}  // namespace kerbonix::tables
+}  // namespace kerbonix
