@@ -1,6 +1,8 @@
-// The committed default tables are what the generator writes with its defaults,
-// number by number within a relative 1e-14 (another mathematical library may
-// change a last digit, so the texts need not be byte for byte the same).
+// A drift guard, not a reference: the committed default tables are the generator's own
+// output of an earlier build, and it still writes them with its defaults, number by
+// number within a relative 1e-14 (another mathematical library may change a last digit,
+// so the texts need not be byte for byte the same). The published values of the orbit
+// are checked in tables_reference_values_test.cpp and tests/series/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,9 +26,9 @@ struct TableName {
   const char* file_name;
 };
 
-class TablesRegeneration : public ::testing::TestWithParam<TableName> {};
+class TablesRegenerationDriftGuard : public ::testing::TestWithParam<TableName> {};
 
-TEST_P(TablesRegeneration, MatchesTheCommittedTable) {
+TEST_P(TablesRegenerationDriftGuard, MatchesTheCommittedTable) {
   const kerbonix::testing::ScratchDirectory output;
   const auto run = testing::run_generator(
       {"--coefficients", testing::bundled_coefficients_directory().string(), "--out", output.path().string()});
@@ -45,7 +47,7 @@ TEST_P(TablesRegeneration, MatchesTheCommittedTable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTable, TablesRegeneration,
+INSTANTIATE_TEST_SUITE_P(EveryTable, TablesRegenerationDriftGuard,
                          ::testing::Values(TableName{"ElementsPast", "elements-neg.dat"},
                                            TableName{"PrecessionPast", "precession-neg.dat"},
                                            TableName{"ElementsFuture", "elements-pos.dat"},
