@@ -53,7 +53,7 @@ TEST(CalendarTime, KeplersEquationBothWays) {
     }
   }
   EXPECT_TRUE(std::isnan(true_longitude_at_mean_anomaly(1.0, SunOrbit{1.0, 0.0, 0.4})));
-  EXPECT_TRUE(std::isnan(true_longitude_at_mean_anomaly(NAN, SunOrbit{0.1, 0.0, 0.4})));
+  EXPECT_TRUE(std::isnan(true_longitude_at_mean_anomaly(std::nan(""), SunOrbit{0.1, 0.0, 0.4})));
 }
 
 TEST(CalendarTime, RoundTripsAndTheEquinoxAYearApart) {

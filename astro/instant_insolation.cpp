@@ -1,0 +1,39 @@
+// The zenith angle from the declination of the day and the hour angle; the Sun's flux
+// from its distance at the true longitude.
+#include "astro/instant_insolation.h"
+
+#include <cmath>
+#include <limits>
+
+#include "astro/angle_constants.h"
+#include "astro/daily_insolation.h"
+#include "astro/daylight.h"
+
+namespace kerbonix {
+
+SunAtInstant sun_at_instant(double lambda, const SunOrbit& sun, double so) {
+  const double declination = solar_declination(lambda, std::sin(sun.obliquity));
+  const double rho = distance_ratio(lambda, sun);
+  return {std::sin(declination), std::cos(declination), so / (rho * rho)};
+}
+
+double hour_angle_at(double hours) { return (hours - 12) * pi / 12; }
+
+InstantInsolation insolation_at_hour_angle(const SunAtInstant& sun, double sin_latitude, double cos_latitude,
+                                           double cos_hour_angle) {
+  const double cos_zenith = sin_latitude * sun.sin_declination + cos_latitude * sun.cos_declination * cos_hour_angle;
+  return {cos_zenith < 0 ? 0.0 : sun.flux * cos_zenith, cos_zenith};
+}
+
+InstantInsolation instant_insolation(const Orbit& orbit, double true_longitude_deg, double latitude_rad, double hours,
+                                     double so) {
+  const SunOrbit sun = sun_orbit(orbit);
+  if (!(std::fabs(latitude_rad) <= half_pi && hours >= 0 && hours <= 24 && so >= 0 && sun.eccentricity < 1)) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    return {nan, nan};
+  }
+  const SunAtInstant at = sun_at_instant(true_longitude_deg * pi / 180, sun, so);
+  return insolation_at_hour_angle(at, std::sin(latitude_rad), std::cos(latitude_rad), std::cos(hour_angle_at(hours)));
+}
+
+}  // namespace kerbonix

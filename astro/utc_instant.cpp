@@ -1,0 +1,91 @@
+// The fixed-width fields of the ISO form read digit by digit; the days from the civil
+// date counted in eras of 400 Gregorian years of 146097 days each.
+#include "astro/utc_instant.h"
+
+#include <cstdint>
+
+namespace kerbonix {
+
+namespace {
+
+// The number held by text[from, from + count) when all of it is digits.
+std::optional<int> digits_at(std::string_view text, std::size_t from, std::size_t count) {
+  if (from + count > text.size()) return std::nullopt;
+  int value = 0;
+  for (std::size_t i = from; i < from + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+bool leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int month_days(int year, int month) {
+  constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && leap_year(year) ? 29 : days[month - 1];
+}
+
+// Days from 1970-01-01 to the civil date: years counted from 1 March, so that the leap
+// day ends the year.
+std::int64_t days_from_civil(int year, int month, int day) {
+  const std::int64_t y = month <= 2 ? year - 1 : year;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t year_of_era = y - era * 400;
+  const std::int64_t day_of_year = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const std::int64_t day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+  return era * 146097 + day_of_era - 719468;
+}
+
+// ":ss" and an optional fraction, from text[from] to the end of the seconds.
+std::optional<double> seconds_at(std::string_view text, std::size_t& from) {
+  if (from >= text.size() || text[from] != ':') return 0.0;
+  const std::optional<int> whole = digits_at(text, from + 1, 2);
+  if (!whole) return std::nullopt;
+  from += 3;
+  double second = *whole;
+  if (from < text.size() && text[from] == '.') {
+    double scale = 0.1;
+    std::size_t digit = from + 1;
+    for (; digit < text.size() && text[digit] >= '0' && text[digit] <= '9'; ++digit, scale /= 10) {
+      second += (text[digit] - '0') * scale;
+    }
+    if (digit == from + 1) return std::nullopt;
+    from = digit;
+  }
+  return second;
+}
+
+}  // namespace
+
+std::optional<UtcInstant> read_utc_instant(std::string_view text) {
+  UtcInstant instant;
+  const std::optional<int> year = digits_at(text, 0, 4);
+  const std::optional<int> month = digits_at(text, 5, 2);
+  const std::optional<int> day = digits_at(text, 8, 2);
+  if (!year || !month || !day || text[4] != '-' || text[7] != '-') return std::nullopt;
+  if (*year < 1 || *month < 1 || *month > 12 || *day < 1 || *day > month_days(*year, *month)) return std::nullopt;
+  instant.year = *year;
+  instant.month = *month;
+  instant.day = *day;
+  if (text.size() == 10) return instant;
+  const std::optional<int> hour = digits_at(text, 11, 2);
+  const std::optional<int> minute = digits_at(text, 14, 2);
+  if (text[10] != 'T' || !hour || !minute || text[13] != ':' || *hour > 23 || *minute > 59) return std::nullopt;
+  std::size_t end = 16;
+  const std::optional<double> second = seconds_at(text, end);
+  if (!second || !(*second < 60) || end + 1 != text.size() || text[end] != 'Z') return std::nullopt;
+  instant.hour = *hour;
+  instant.minute = *minute;
+  instant.second = *second;
+  return instant;
+}
+
+double utc_hours(const UtcInstant& instant) { return instant.hour + (instant.minute + instant.second / 60) / 60; }
+
+double days_since_2000(const UtcInstant& instant) {
+  const std::int64_t days = days_from_civil(instant.year, instant.month, instant.day) - days_from_civil(2000, 1, 1);
+  return static_cast<double>(days) + utc_hours(instant) / 24;
+}
+
+}  // namespace kerbonix
