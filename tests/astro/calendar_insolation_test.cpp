@@ -9,6 +9,7 @@
 
 #include "astro/angle_constants.h"
 #include "astro/annual_insolation_at_latitude.h"
+#include "tests/astro/kepler_by_newton.h"
 #include "tests/astro/orbit_cases.h"
 
 namespace kerbonix {
@@ -63,15 +64,6 @@ TEST(CalendarInsolation, DaysWeightedByTheirLengthsGiveTheYear) {
   }
 }
 
-// Kepler's equation by Newton's method: the true anomaly at a mean anomaly.
-double true_anomaly_at(double mean_anomaly, double e) {
-  double eccentric = mean_anomaly;
-  for (int i = 0; i < 100; ++i) {
-    eccentric -= (eccentric - e * std::sin(eccentric) - mean_anomaly) / (1 - e * std::cos(eccentric));
-  }
-  return 2 * std::atan2(std::sqrt(1 + e) * std::sin(0.5 * eccentric), std::sqrt(1 - e) * std::cos(0.5 * eccentric));
-}
-
 TEST(CalendarInsolation, EquatorOfAnUprightEarth) {
   // With no obliquity the equator receives so / (pi rho^2); by Kepler's second law its
   // mean over a span is so / (pi sqrt(1 - e^2)) times the span's share of the turn of
@@ -87,7 +79,7 @@ TEST(CalendarInsolation, EquatorOfAnUprightEarth) {
     const double m0 = eccentric0 - e * std::sin(eccentric0);
     const auto longitude_at = [&](double time) {
       const double m = m0 + 2 * pi * (time - calendar.equinox) / calendar.year_length;
-      return true_anomaly_at(m, e) + radians(sun_perihelion);
+      return testing::true_anomaly_by_newton(m, e) + radians(sun_perihelion);
     };
     for (int day : {1, 80, 172, 300, 360}) {
       SCOPED_TRACE(::testing::Message() << calendar_name(kind) << " day " << day);

@@ -9,6 +9,7 @@
 
 #include "astro/angle_constants.h"
 #include "astro/orbital_time.h"
+#include "tests/astro/kepler_by_newton.h"
 
 namespace kerbonix {
 namespace {
@@ -31,22 +32,13 @@ TEST(CalendarTime, CircularOrbitIsLinear) {
   }
 }
 
-// Kepler's equation M = E - e sin E by Newton's method, then the true anomaly from E.
-double true_anomaly_by_newton(double mean_anomaly, double e) {
-  double eccentric = mean_anomaly;
-  for (int i = 0; i < 200; ++i) {
-    eccentric -= (eccentric - e * std::sin(eccentric) - mean_anomaly) / (1 - e * std::cos(eccentric));
-  }
-  return std::atan2(std::sqrt(1 - e * e) * std::sin(eccentric), std::cos(eccentric) - e);
-}
-
 TEST(CalendarTime, KeplersEquationBothWays) {
   for (double e : {0.0, 0.0167, 0.06, 0.3, 0.9}) {
     const SunOrbit sun{e, 0.7, 0.41};
     for (double mean_anomaly : {-3.0, -0.2, 0.0, 0.1, 1.0, 2.5, 3.1, pi, 4.0, 6.0, 20.0}) {
       SCOPED_TRACE(::testing::Message() << e << " " << mean_anomaly);
       const double lambda = true_longitude_at_mean_anomaly(mean_anomaly, sun);
-      const double expected = true_anomaly_by_newton(mean_anomaly, e) + 0.7;
+      const double expected = testing::true_anomaly_by_newton(mean_anomaly, e) + 0.7;
       EXPECT_NEAR(std::remainder(lambda - expected, 2 * pi), 0.0, 1e-12);
       // The turns of the mean anomaly are kept in the longitude.
       EXPECT_NEAR(mean_anomaly_at(lambda, sun), mean_anomaly, 1e-12);

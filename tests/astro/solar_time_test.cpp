@@ -9,6 +9,7 @@
 
 #include "astro/angle_constants.h"
 #include "astro/orbital_time.h"
+#include "tests/astro/kepler_by_newton.h"
 #include "tests/astro/orbit_cases.h"
 
 namespace kerbonix {
@@ -31,22 +32,14 @@ TEST(SolarTime, EquinoxOfTheYearAndTheNewYear) {
   EXPECT_NEAR(std::remainder(solstice - half_pi, 2 * pi), 0.0, radians(0.05));
 }
 
-// Kepler's equation by Newton's method: the true anomaly at a mean anomaly.
-double true_anomaly_at(double mean_anomaly, double e) {
-  double eccentric = mean_anomaly;
-  for (int i = 0; i < 100; ++i) {
-    eccentric -= (eccentric - e * std::sin(eccentric) - mean_anomaly) / (1 - e * std::cos(eccentric));
-  }
-  return 2 * std::atan2(std::sqrt(1 + e) * std::sin(0.5 * eccentric), std::sqrt(1 - e) * std::cos(0.5 * eccentric));
-}
-
 TEST(SolarTime, EquationOfTimeOfItsTwoCauses) {
   // An upright Earth: only the eccentricity, the mean anomaly minus the true anomaly.
   const double e = 0.0167;
   const SunOrbit upright{e, radians(282.9), 0.0};
   for (double mean_anomaly : {0.3, 1.5, 3.0, 4.4, 6.0}) {
-    const double lambda = true_anomaly_at(mean_anomaly, e) + radians(282.9);
-    const double expected = std::remainder(mean_anomaly - true_anomaly_at(mean_anomaly, e), 2 * pi) * 720 / pi;
+    const double lambda = testing::true_anomaly_by_newton(mean_anomaly, e) + radians(282.9);
+    const double expected =
+        std::remainder(mean_anomaly - testing::true_anomaly_by_newton(mean_anomaly, e), 2 * pi) * 720 / pi;
     EXPECT_NEAR(equation_of_time_minutes(lambda, upright), expected, 1e-10);
   }
   // A circular orbit: only the obliquity, the longitude minus the right ascension, 0
