@@ -41,7 +41,7 @@ void refuse_to_replace(const std::filesystem::path& directory) {
   if (!std::filesystem::is_directory(directory, error)) {
     throw std::runtime_error(directory.string() + ": not an existing directory");
   }
-  const TableSet names = empty_table_set();
+  const TableTexts names = empty_table_texts();
   std::vector<std::string_view> files = {parameter_file_name};
   for (const TableFile& table : names) files.push_back(table.name);
   for (const std::string_view name : files) {
@@ -61,15 +61,15 @@ void keep_span(std::vector<ImportedOrbit>& dates, const ImportOptions& options, 
   if (dates.empty()) throw std::runtime_error(source + ": no date lies in the span of --span-from and --span-to");
 }
 
-TableLine line_of(const ImportedOrbit& date) {
+TableEntry entry_of(const ImportedOrbit& date) {
   const OrbitAtTime orbit{.ecc_cos_peri = date.eccentricity * std::cos(date.perihelion_rad),
                           .ecc_sin_peri = date.eccentricity * std::sin(date.perihelion_rad)};
-  return table_line(date.date_kyr, orbit, date.obliquity_rad);
+  return table_entry(date.date_kyr, orbit, date.obliquity_rad);
 }
 
 // dates: increasing.
-TableSet tables_of(const std::vector<ImportedOrbit>& dates) {
-  TableSet tables = empty_table_set();
+TableTexts tables_of(const std::vector<ImportedOrbit>& dates) {
+  TableTexts tables = empty_table_texts();
   // Room for the longest lines: five and three numbers of 24 characters at most.
   const auto past = static_cast<std::size_t>(
       std::count_if(dates.begin(), dates.end(), [](const ImportedOrbit& date) { return date.date_kyr <= 0.0; }));
@@ -78,10 +78,10 @@ TableSet tables_of(const std::vector<ImportedOrbit>& dates) {
   for (std::size_t i = 0; i < tables.size(); ++i)
     tables[i].text.reserve((i < 2 ? past : future) * (i % 2 == 0 ? 125 : 75));
   for (auto date = dates.rbegin(); date != dates.rend(); ++date) {
-    if (date->date_kyr <= 0.0) append_table_line(tables[0], tables[1], line_of(*date));
+    if (date->date_kyr <= 0.0) append_table_entry(tables[0], tables[1], entry_of(*date));
   }
   for (const ImportedOrbit& date : dates) {
-    if (date.date_kyr >= 0.0) append_table_line(tables[2], tables[3], line_of(date));
+    if (date.date_kyr >= 0.0) append_table_entry(tables[2], tables[3], entry_of(date));
   }
   return tables;
 }
@@ -112,7 +112,7 @@ ImportSummary import_tables(const ImportOptions& options) {
   std::vector<TableFile> files = {{parameter_file_name, parameter_file_text(grid, dates, options.solar_constant)}};
 
   if (dates.size() >= 2 && dates[1].date_kyr < dates[0].date_kyr) std::reverse(dates.begin(), dates.end());
-  TableSet tables = tables_of(dates);
+  TableTexts tables = tables_of(dates);
   files.insert(files.begin(), std::make_move_iterator(tables.begin()), std::make_move_iterator(tables.end()));
   write_files(options.output_directory, files);
   return summary;

@@ -21,7 +21,7 @@ constexpr int failure_status = 1;
 void generate(const kerbonix::tables::GeneratorOptions& options) {
   using namespace kerbonix::tables;
   const kerbonix::SeriesCoefficients coefficients = kerbonix::read_series_coefficients(options.coefficients_directory);
-  write_files(options.output_directory, build_table_set(coefficients, options.span_kyr, options.step_kyr));
+  write_files(options.output_directory, build_table_texts(coefficients, options.span_kyr, options.step_kyr));
 }
 
 void import(const kerbonix::tables::ImportOptions& options) {

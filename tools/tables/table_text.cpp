@@ -25,14 +25,14 @@ void append_numbers(std::string& text, std::initializer_list<double> numbers) {
 
 }  // namespace
 
-TableSet empty_table_set() {
+TableTexts empty_table_texts() {
   return {{{elements_negative_name, {}},
            {precession_negative_name, {}},
            {elements_positive_name, {}},
            {precession_positive_name, {}}}};
 }
 
-TableLine table_line(double date_kyr, const OrbitAtTime& orbit, double obliquity_rad) {
+TableEntry table_entry(double date_kyr, const OrbitAtTime& orbit, double obliquity_rad) {
   return {.date_kyr = date_kyr,
           .ecc_cos_peri = orbit.ecc_cos_peri,
           .ecc_sin_peri = orbit.ecc_sin_peri,
@@ -42,10 +42,10 @@ TableLine table_line(double date_kyr, const OrbitAtTime& orbit, double obliquity
           .precession_rad = radians_from_degrees(orbit.precession_deg)};
 }
 
-void append_table_line(TableFile& elements, TableFile& precession, const TableLine& line) {
+void append_table_entry(TableFile& elements, TableFile& precession, const TableEntry& entry) {
   append_numbers(elements.text,
-                 {line.date_kyr, line.ecc_cos_peri, line.ecc_sin_peri, line.eccentricity, line.perihelion_deg});
-  append_numbers(precession.text, {line.date_kyr, line.obliquity_rad, line.precession_rad});
+                 {entry.date_kyr, entry.ecc_cos_peri, entry.ecc_sin_peri, entry.eccentricity, entry.perihelion_deg});
+  append_numbers(precession.text, {entry.date_kyr, entry.obliquity_rad, entry.precession_rad});
 }
 
 std::size_t dates_per_half(double span_kyr, double step_kyr) {
@@ -60,16 +60,16 @@ GridDate grid_date(std::size_t k, double step_kyr) {
   return {kyr, 1000.0 * kyr};
 }
 
-TableSet build_table_set(const SeriesCoefficients& coefficients, double span_kyr, double step_kyr) {
-  TableSet tables = empty_table_set();
+TableTexts build_table_texts(const SeriesCoefficients& coefficients, double span_kyr, double step_kyr) {
+  TableTexts tables = empty_table_texts();
   const std::size_t count = dates_per_half(span_kyr, step_kyr);
   for (std::size_t k = 0; k < count; ++k) {
     const GridDate date = grid_date(k, step_kyr);
     // Date 0 is written as "0", not "-0".
     for (const double sign : {-1.0, 1.0}) {
       const OrbitAtTime orbit = evaluate_orbit(coefficients, sign * date.years + 0.0);
-      const TableLine line = table_line(sign * date.kyr + 0.0, orbit, radians_from_degrees(orbit.obliquity_deg));
-      append_table_line(tables[sign < 0.0 ? 0 : 2], tables[sign < 0.0 ? 1 : 3], line);
+      const TableEntry entry = table_entry(sign * date.kyr + 0.0, orbit, radians_from_degrees(orbit.obliquity_deg));
+      append_table_entry(tables[sign < 0.0 ? 0 : 2], tables[sign < 0.0 ? 1 : 3], entry);
     }
   }
   return tables;

@@ -18,9 +18,10 @@ struct TableFile {
   std::string text;
 };
 
-// Elements and precession for the past (dates 0, −step, −2·step, … most recent
-// first), then for the future (0, step, 2·step, …); dates in thousands of years.
-using TableSet = std::array<TableFile, 4>;
+// The text of the four tables: elements and precession for the past (dates 0, −step,
+// −2·step, … most recent first), then for the future (0, step, 2·step, …); dates in
+// thousands of years.
+using TableTexts = std::array<TableFile, 4>;
 
 inline constexpr std::string_view elements_negative_name = "elements-neg.dat";
 inline constexpr std::string_view precession_negative_name = "precession-neg.dat";
@@ -28,11 +29,11 @@ inline constexpr std::string_view elements_positive_name = "elements-pos.dat";
 inline constexpr std::string_view precession_positive_name = "precession-pos.dat";
 
 // The four files, named and empty.
-TableSet empty_table_set();
+TableTexts empty_table_texts();
 
-// One date of the tables: the numbers that the program reads, and the two
-// informative ones of the element line.
-struct TableLine {
+// The numbers of one date, to be written as a line of an element file and a line of its
+// precession file: those that the program reads, and the two informative ones.
+struct TableEntry {
   double date_kyr = 0.0;
   double ecc_cos_peri = 0.0;    // e·cos ϖ, ϖ in the frame of the tables
   double ecc_sin_peri = 0.0;    // e·sin ϖ
@@ -42,13 +43,13 @@ struct TableLine {
   double precession_rad = 0.0;  // ψ
 };
 
-// The line of an orbit whose obliquity is given apart, in radians; the informative
+// The entry of an orbit whose obliquity is given apart, in radians; the informative
 // numbers come from eccentricity() and perihelion_from_moving_equinox_deg().
-TableLine table_line(double date_kyr, const OrbitAtTime& orbit, double obliquity_rad);
+TableEntry table_entry(double date_kyr, const OrbitAtTime& orbit, double obliquity_rad);
 
 // Appends the line of one date to an element file and to its precession file:
 // "date e·cos ϖ e·sin ϖ e ϖ+ψ" and "date ε ψ", every number as its shortest decimal.
-void append_table_line(TableFile& elements, TableFile& precession, const TableLine& line);
+void append_table_entry(TableFile& elements, TableFile& precession, const TableEntry& entry);
 
 // The number of dates in each half: k·step for every k ≥ 0 with k·step ≤ span,
 // allowing a relative 1e-9 for steps that have no exact binary form (0.1).
@@ -63,6 +64,7 @@ struct GridDate {
 };
 GridDate grid_date(std::size_t k, double step_kyr);
 
-TableSet build_table_set(const SeriesCoefficients& coefficients, double span_kyr, double step_kyr);
+// The four tables of the series over ±span_kyr at step_kyr.
+TableTexts build_table_texts(const SeriesCoefficients& coefficients, double span_kyr, double step_kyr);
 
 }  // namespace kerbonix::tables
