@@ -1,5 +1,5 @@
 // What the run hands a writer: each chunk's values (and text, for formats that are
-// text), prepared by a worker and written by one writer in the order of the grid.
+// text), prepared by a worker and written in the order of the grid, one chunk at a time.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,8 @@ class ResultWriter {
   virtual void reserve(ChunkResult& result, std::size_t max_points, std::size_t fields) const = 0;
   // In a worker, after the values: whatever the format makes of them; thread-safe.
   virtual void prepare(const Chunk& chunk, ChunkResult& result) const = 0;
-  // In the writer's thread, chunk after chunk in grid order. Throws BatchError.
+  // Chunk after chunk in grid order, by whichever worker holds the turn to write: one
+  // call at a time, never two at once. Throws BatchError.
   virtual void write(const Chunk& chunk, const ChunkResult& result) = 0;
   // After the last chunk. Throws BatchError.
   virtual void finish() = 0;
