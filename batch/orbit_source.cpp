@@ -17,7 +17,7 @@ struct OrbitAt {
   }
   // The years of the date's decimal, exactly as the table generator forms them.
   std::optional<Orbit> operator()(const SeriesOrbits& source) const {
-    return orbit_of(evaluate_orbit(source.coefficients, scaled_decimal(date_kyr, 3)));
+    return orbit_of(source.series.at(scaled_decimal(date_kyr, 3)));
   }
   std::optional<Orbit> operator()(const FixedOrbit& source) const { return source.orbit; }
 };

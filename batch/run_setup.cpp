@@ -164,7 +164,7 @@ void use_series(const CommandLine& line, RunSetup& run) {
   for (const char* name : {"obliquity.csv", "eccentricity.csv", "precession.csv", "constants.csv"}) {
     run.inputs.push_back({directory / name, "a coefficient file"});
   }
-  run.orbits.emplace(SeriesOrbits{load_coefficients(directory)}, "berger1978 series");
+  run.orbits.emplace(SeriesOrbits{OrbitalSeries(load_coefficients(directory))}, "berger1978 series");
   const std::vector<double>& dates = run.grid.time.values;
   if (std::any_of(dates.begin(), dates.end(), [](double d) { return std::fabs(d) > series_validity_kyr; })) {
     run.warnings.push_back(

@@ -89,13 +89,19 @@ std::size_t shared_angles(const kerbonix::SeriesCoefficients& c) {
   return shared;
 }
 
+// The best of five passes over the dates, so that a busy machine shows less.
 double seconds_per_date(const kerbonix::SeriesCoefficients& c, const std::vector<double>& dates) {
+  const kerbonix::OrbitalSeries series(c);
+  double best = 1e300;
   double checksum = 0.0;
-  const auto start = std::chrono::steady_clock::now();
-  for (const double t : dates) checksum += kerbonix::evaluate_orbit(c, t).obliquity_deg;
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  for (int pass = 0; pass < 5; ++pass) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const double t : dates) checksum += series.at(t).obliquity_deg;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    best = std::min(best, elapsed.count());
+  }
   if (checksum == 0.0) std::printf("(checksum zero)\n");
-  return elapsed.count() / static_cast<double>(dates.size());
+  return best / static_cast<double>(dates.size());
 }
 
 }  // namespace

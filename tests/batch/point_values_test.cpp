@@ -136,7 +136,7 @@ TEST(OrbitalElements, PerihelionIsReducedToOneTurnAndNaNStaysNaN) {
 // 1.005 * 1000 in doubles is 1004.9999999999999.
 TEST(OrbitSourceSeries, EvaluatesTheSeriesAtTheYearsOfTheDatesDecimal) {
   const SeriesCoefficients coefficients = read_series_coefficients(KERBONIX_DATA_DIRECTORY "/berger1978");
-  const OrbitSource source(SeriesOrbits{coefficients}, "series");
+  const OrbitSource source(SeriesOrbits{OrbitalSeries(coefficients)}, "series");
   const struct {
     double date_kyr;
     double years;

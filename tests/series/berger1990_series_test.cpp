@@ -23,13 +23,12 @@ constexpr int last_kyr = 1000;
 class Berger1990Series : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    coefficients_ = read_series_coefficients(KERBONIX_DATA_DIRECTORY "/berger1990");
+    const OrbitalSeries series(read_series_coefficients(KERBONIX_DATA_DIRECTORY "/berger1990"));
     orbits_.clear();
-    for (int kyr = first_kyr; kyr <= last_kyr; ++kyr) orbits_.push_back(evaluate_orbit(coefficients_, 1000.0 * kyr));
+    for (int kyr = first_kyr; kyr <= last_kyr; ++kyr) orbits_.push_back(series.at(1000.0 * kyr));
   }
   static const OrbitAtTime& orbit_at_kyr(int kyr) { return orbits_.at(static_cast<std::size_t>(kyr - first_kyr)); }
 
-  static inline SeriesCoefficients coefficients_;
   static inline std::vector<OrbitAtTime> orbits_;
 };
 

@@ -62,12 +62,13 @@ GridDate grid_date(std::size_t k, double step_kyr) {
 
 TableTexts build_table_texts(const SeriesCoefficients& coefficients, double span_kyr, double step_kyr) {
   TableTexts tables = empty_table_texts();
+  const OrbitalSeries series(coefficients);
   const std::size_t count = dates_per_half(span_kyr, step_kyr);
   for (std::size_t k = 0; k < count; ++k) {
     const GridDate date = grid_date(k, step_kyr);
     // Date 0 is written as "0", not "-0".
     for (const double sign : {-1.0, 1.0}) {
-      const OrbitAtTime orbit = evaluate_orbit(coefficients, sign * date.years + 0.0);
+      const OrbitAtTime orbit = series.at(sign * date.years + 0.0);
       const TableEntry entry = table_entry(sign * date.kyr + 0.0, orbit, radians_from_degrees(orbit.obliquity_deg));
       append_table_entry(tables[sign < 0.0 ? 0 : 2], tables[sign < 0.0 ? 1 : 3], entry);
     }

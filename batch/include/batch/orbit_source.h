@@ -9,7 +9,7 @@
 
 #include "astro/orbit.h"
 #include "solution/loaded_tables.h"
-#include "series/series_coefficients.h"
+#include "series/orbital_series.h"
 
 namespace kerbonix::batch {
 
@@ -19,7 +19,7 @@ struct TableOrbits {
 };
 
 struct SeriesOrbits {
-  SeriesCoefficients coefficients;
+  OrbitalSeries series;
 };
 
 struct FixedOrbit {

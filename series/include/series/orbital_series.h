@@ -2,6 +2,9 @@
 // fixed 1950 frame, the obliquity and the general precession in longitude.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "astro/orbit.h"
 #include "series/series_coefficients.h"
 
@@ -15,6 +18,25 @@ struct OrbitAtTime {
   double precession_deg = 0.0;  // ψ, degrees, growing with time and never reduced
 };
 
+// The series of one solution, ready to be summed at any time. A precession term whose
+// rate and phase an obliquity term shares takes the sine of that term's angle instead of
+// forming and reducing the same angle again. Read-only after construction, so any number
+// of threads ask it at once.
+class OrbitalSeries {
+ public:
+  explicit OrbitalSeries(SeriesCoefficients coefficients);
+
+  OrbitAtTime at(double t_years) const;
+
+  const SeriesCoefficients& coefficients() const { return coefficients_; }
+
+ private:
+  SeriesCoefficients coefficients_;
+  // For each precession term, the obliquity term of the same angle, or no_shared_angle.
+  std::vector<std::size_t> shared_angle_;
+};
+
+// The orbit at one time, for a single date: many dates ask one OrbitalSeries.
 OrbitAtTime evaluate_orbit(const SeriesCoefficients& coefficients, double t_years);
 
 // The eccentricity e, the length of the eccentricity vector.
