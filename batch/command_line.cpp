@@ -42,6 +42,7 @@ constexpr const char* examples =
     "  Kerbonix-batch monthly --latitude -90:90:5 --month 1:12:1 --dates -21,-6,0 --format netcdf -o months.nc\n"
     "  Kerbonix-batch annual-global --solution berger1978 --dates -2000:2000:10\n"
     "  Kerbonix-batch orbit --dates 0,-6,-21,-127\n"
+    "  Kerbonix-batch orbit --solution berger1990 --dates -5000:0:1 -o orbit-5Ma.csv\n"
     "  Kerbonix-batch daily-true --orbit 0.018682,24.105,0.87 --latitude -90:90:1 --longitude 0:359:1\n"
     "  Kerbonix-batch annual --solution berger1978 --latitude -90:90:1 --dates 0\n"
     "  Kerbonix-batch integrated --latitude 65 --from 0 --to 180 --dates -1000:0:1\n"
@@ -70,8 +71,8 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
       ->type_name("LIST|@FILE");
   app.add_option("--par", line.par, "Parameter file (default: Kerbonix.par of the current directory)")
       ->type_name("FILE");
-  app.add_option("--solution", line.solution, "Orbits from the parameter file's tables (default) or the series")
-      ->type_name("tables|berger1978");
+  app.add_option("--solution", line.solution, "Orbits from the parameter file's tables (default) or a series")
+      ->type_name("tables|berger1978|berger1990");
   app.add_option("--coefficients", line.coefficients, "Coefficients of the series (default: installed with it)")
       ->type_name("DIR");
   app.add_option("--orbit", line.orbit,

@@ -2,6 +2,7 @@
 // line, over whole grids, into CSV or NetCDF, on every core.
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -46,6 +47,17 @@ std::size_t chunk_target(Quantity quantity) {
   return 4096;
 }
 
+// The series cost up to a quarter of a millisecond a date, as much as thousands of
+// cheap points: their chunks hold at most 16 dates.
+constexpr std::size_t series_dates_per_chunk = 16;
+
+std::size_t chunk_target(const RunSetup& setup) {
+  const std::size_t target = chunk_target(setup.quantity);
+  if (!setup.orbits->evaluates_series()) return target;
+  const auto extents = setup.grid.extents();
+  return std::min(target, series_dates_per_chunk * extents[1] * extents[2]);
+}
+
 std::string count_line(std::uint64_t unconverged) {
   return std::to_string(unconverged) +
          (unconverged == 1 ? " monthly value did not converge" : " monthly values did not converge");
@@ -53,7 +65,7 @@ std::string count_line(std::uint64_t unconverged) {
 
 int run(const RunSetup& setup) {
   for (const std::string& warning : setup.warnings) std::cerr << "Kerbonix-batch: " << warning << '\n';
-  const ChunkPlan plan(setup.grid.extents(), chunk_target(setup.quantity));
+  const ChunkPlan plan(setup.grid.extents(), chunk_target(setup));
   const PointValues values(setup.quantity, setup.settings, setup.grid, *setup.orbits, setup.so);
   // Not over rows that go to the same terminal.
   const bool terminal = isatty(STDERR_FILENO) == 1 && (setup.output || isatty(STDOUT_FILENO) != 1);

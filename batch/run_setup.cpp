@@ -3,7 +3,6 @@
 #include "batch/run_setup.h"
 
 #include <algorithm>
-#include <cmath>
 #include <thread>
 
 #include "batch/batch_error.h"
@@ -11,6 +10,7 @@
 #include "batch/solution_files.h"
 #include "batch/value_list.h"
 #include "decimal/decimal_text.h"
+#include "series/bundled_solutions.h"
 #include "solution/time_grid.h"
 
 namespace kerbonix::batch {
@@ -18,7 +18,6 @@ namespace kerbonix::batch {
 namespace {
 
 constexpr double default_solar_constant = 1365.0;  // W/m2, as in the bundled parameter file
-constexpr double series_validity_kyr = 1000.0;
 
 std::vector<double> parsed_list(const std::string& option, const std::string& text, bool whole_numbers) {
   ValueList parsed = whole_numbers ? parse_whole_number_list(text) : parse_value_list(text);
@@ -66,6 +65,17 @@ std::vector<Axis> place_axes(const CommandLine& line, Quantity quantity) {
 
 enum class Source { tables, series, fixed };
 
+// The bundled series that --solution names, or nullptr for the tables.
+const BundledSolution* series_named(const CommandLine& line) {
+  const std::string solution = line.solution.value_or("tables");
+  if (solution == "tables") return nullptr;
+  const BundledSolution* series = bundled_solution(solution);
+  if (!series) {
+    fail_usage("--solution: " + in_quotes(solution) + " is not a solution; choose " + bundled_solution_names("tables"));
+  }
+  return series;
+}
+
 Source source_of(const CommandLine& line, Quantity quantity) {
   if (line.orbit) {
     for (const auto& [given, option] : {std::pair{line.solution.has_value(), "--solution"},
@@ -77,12 +87,10 @@ Source source_of(const CommandLine& line, Quantity quantity) {
     if (quantity == Quantity::orbit) fail_usage("orbit with --orbit would only repeat the orbit given");
     return Source::fixed;
   }
-  const std::string solution = line.solution.value_or("tables");
-  if (solution != "tables" && solution != "berger1978") {
-    fail_usage("--solution: " + in_quotes(solution) + " is not a solution; choose tables or berger1978");
+  const Source source = series_named(line) ? Source::series : Source::tables;
+  if (line.coefficients && source != Source::series) {
+    fail_usage("--coefficients needs --solution " + bundled_solution_names());
   }
-  const Source source = solution == "tables" ? Source::tables : Source::series;
-  if (line.coefficients && source != Source::series) fail_usage("--coefficients needs --solution berger1978");
   if (line.interpolate && source != Source::tables) {
     fail_usage("--interpolate applies to the tables only; the series give every date");
   }
@@ -128,16 +136,16 @@ std::filesystem::path program_directory() {
   return error ? std::filesystem::path() : program.parent_path();
 }
 
-std::filesystem::path coefficient_directory(const CommandLine& line) {
+std::filesystem::path coefficient_directory(const CommandLine& line, const BundledSolution& series) {
   if (line.coefficients) return *line.coefficients;
-  const auto candidates = default_coefficient_directories();
+  const auto candidates = default_coefficient_directories(series.name);
   for (const std::filesystem::path& directory : candidates) {
     std::error_code error;
     if (std::filesystem::is_directory(directory, error)) return directory;
   }
   std::string looked;
   for (const auto& directory : candidates) looked += (looked.empty() ? "" : " and ") + directory.string();
-  fail_data("the berger1978 coefficients are not beside the program (looked in " + looked +
+  fail_data("the " + std::string(series.name) + " coefficients are not beside the program (looked in " + looked +
             "); use --coefficients DIR");
 }
 
@@ -159,17 +167,15 @@ void check_output(const CommandLine& line, RunSetup& run) {
   run.output = target;
 }
 
-void use_series(const CommandLine& line, RunSetup& run) {
-  const std::filesystem::path directory = coefficient_directory(line);
+void use_series(const CommandLine& line, const BundledSolution& series, RunSetup& run) {
+  const std::filesystem::path directory = coefficient_directory(line, series);
   for (const char* name : {"obliquity.csv", "eccentricity.csv", "precession.csv", "constants.csv"}) {
     run.inputs.push_back({directory / name, "a coefficient file"});
   }
-  run.orbits.emplace(SeriesOrbits{OrbitalSeries(load_coefficients(directory))}, "berger1978 series");
+  run.orbits.emplace(SeriesOrbits{OrbitalSeries(load_coefficients(directory))}, std::string(series.name) + " series");
   const std::vector<double>& dates = run.grid.time.values;
-  if (std::any_of(dates.begin(), dates.end(), [](double d) { return std::fabs(d) > series_validity_kyr; })) {
-    run.warnings.push_back(
-        "warning: dates beyond 1000 kyr from 1950 lie outside the span of the berger1978 series (about a million "
-        "years either way)");
+  if (std::any_of(dates.begin(), dates.end(), [&](double d) { return d < series.first_kyr || d > series.last_kyr; })) {
+    run.warnings.push_back("warning: " + std::string(series.beyond_span));
   }
 }
 
@@ -254,9 +260,9 @@ void refuse_input_as_output(const RunSetup& run) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> default_coefficient_directories() {
+std::vector<std::filesystem::path> default_coefficient_directories(std::string_view solution) {
   const std::filesystem::path here = program_directory();
-  return {(here / KERBONIX_INSTALLED_COEFFICIENTS).lexically_normal(), here / "data" / "berger1978"};
+  return {(here / KERBONIX_INSTALLED_SOLUTIONS / solution).lexically_normal(), here / "data" / solution};
 }
 
 RunSetup set_up_run(const CommandLine& line) {
@@ -296,7 +302,7 @@ RunSetup set_up_run(const CommandLine& line) {
       run.orbits.emplace(FixedOrbit{*given}, "the orbit given: " + *line.orbit);
       break;
     case Source::series:
-      use_series(line, run);
+      use_series(line, *series_named(line), run);
       break;
     case Source::tables:
       use_tables(line, *parameters, run);

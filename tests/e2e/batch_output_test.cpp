@@ -201,6 +201,55 @@ TEST(BatchSolutions, TheSeriesNeedNoParameterFileAndWarnBeyondTheirSpan) {
   EXPECT_EQ(lines_of(far.output).size(), 3u);
 }
 
+// The berger1990 series against the values its authors published (the README beside
+// BER90.IN: e to 5 decimals, the perihelion longitude to 2 and the obliquity to 3), in
+// CSV and in NetCDF alike; dates beyond its five million years are warned of.
+TEST(BatchSolutions, Berger1990GivesThePublishedOrbitInBothFormats) {
+  ScratchDirectory dir;
+  const Arguments orbit = {"orbit", "--solution", "berger1990", "--dates", "-3000,-1000,-100,-10,0"};
+  const BatchOutcome csv = run_batch(dir.path(), orbit);
+  ASSERT_EQ(csv.status, 0) << csv.error_output;
+  EXPECT_EQ(csv.error_output, "");
+  const std::vector<std::string> lines = lines_of(csv.output);
+  ASSERT_EQ(lines.size(), 6u);
+  struct Published {
+    double e, perihelion_deg, obliquity_deg;
+  };
+  const Published published[] = {{0.02589, 214.62, 23.767},
+                                 {0.03576, 302.46, 23.778},
+                                 {0.03991, 358.73, 23.719},
+                                 {0.01997, 293.86, 24.229},
+                                 {0.01724, 101.37, 23.446}};
+  std::vector<double> eccentricities;
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::vector<std::string> fields = fields_of(lines[i + 1]);
+    ASSERT_EQ(fields.size(), 6u);
+    eccentricities.push_back(std::stod(fields[1]));
+    EXPECT_NEAR(std::stod(fields[1]), published[i].e, 5e-6) << lines[i + 1];
+    EXPECT_NEAR(std::stod(fields[2]), published[i].obliquity_deg, 5e-4) << lines[i + 1];
+    EXPECT_NEAR(std::stod(fields[3]), published[i].perihelion_deg, 5e-3) << lines[i + 1];
+  }
+
+  Arguments netcdf = orbit;
+  netcdf.insert(netcdf.end(), {"--format", "netcdf", "-o", "orbit.nc"});
+  const BatchOutcome written = run_batch(dir.path(), netcdf);
+  ASSERT_EQ(written.status, 0) << written.error_output;
+  expect_same_bits(read_variable(dir / "orbit.nc", "eccentricity").values, eccentricities);
+  EXPECT_EQ(read_variable(dir / "orbit.nc", "time").values, (std::vector<double>{-3000, -1000, -100, -10, 0}));
+
+  const std::string warning =
+      "Kerbonix-batch: warning: dates before -5000 or after 1000 kyr lie outside the span of the berger1990 series "
+      "(the last five million years and the next million)\n";
+  for (const char* dates : {"-5001,0", "0,1001"}) {
+    SCOPED_TRACE(dates);
+    const BatchOutcome far = run_batch(dir.path(), {"orbit", "--solution", "berger1990", "--dates", dates});
+    EXPECT_EQ(far.status, 0);
+    EXPECT_EQ(far.error_output, warning);
+    EXPECT_EQ(lines_of(far.output).size(), 3u);
+  }
+  EXPECT_EQ(run_batch(dir.path(), {"orbit", "--solution", "berger1990", "--dates", "-5000,1000"}).error_output, "");
+}
+
 TEST(BatchSolutions, TheSeriesAgreeWithTheirTablesToTheRoundingOfTheTables) {
   ScratchDirectory dir;
   copy_default_data(dir.path());

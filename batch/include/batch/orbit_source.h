@@ -42,6 +42,9 @@ class OrbitSource {
   // do not hold.
   std::optional<Orbit> orbit_at(double date_kyr) const;
 
+  // Whether each date's orbit is summed from the series (and costs accordingly).
+  bool evaluates_series() const { return std::holds_alternative<SeriesOrbits>(source_); }
+
   // How the orbits were obtained, for the output's metadata.
   const std::string& description() const { return description_; }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/command_line.h"
@@ -36,9 +37,9 @@ struct RunSetup {
   std::vector<std::string> warnings;  // one line each, for standard error
 };
 
-// Where the berger1978 coefficients are looked for when --coefficients is not given:
-// beside the installed program, then in the build tree.
-std::vector<std::filesystem::path> default_coefficient_directories();
+// Where the coefficients of a bundled solution are looked for when --coefficients is not
+// given: beside the installed program, then in the build tree.
+std::vector<std::filesystem::path> default_coefficient_directories(std::string_view solution);
 
 // Throws BatchError: usage for options that do not fit together or cannot be read,
 // data for files that cannot be read or hold what they should not.

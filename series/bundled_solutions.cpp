@@ -1,0 +1,37 @@
+// Berger (1978) holds for about a million years either side of 1950; Berger and Loutre
+// (1991) for the last five million years, and as far ahead as the other.
+#include "series/bundled_solutions.h"
+
+namespace kerbonix {
+namespace {
+
+constexpr BundledSolution solutions[] = {
+    {"berger1978", -1000.0, 1000.0,
+     "dates beyond 1000 kyr from 1950 lie outside the span of the berger1978 series (about a million years either "
+     "way)"},
+    {"berger1990", -5000.0, 1000.0,
+     "dates before -5000 or after 1000 kyr lie outside the span of the berger1990 series (the last five million "
+     "years and the next million)"},
+};
+
+}  // namespace
+
+std::span<const BundledSolution> bundled_solutions() { return solutions; }
+
+const BundledSolution* bundled_solution(std::string_view name) {
+  for (const BundledSolution& solution : solutions) {
+    if (solution.name == name) return &solution;
+  }
+  return nullptr;
+}
+
+std::string bundled_solution_names(std::string_view before) {
+  std::string names(before);
+  for (std::size_t i = 0; i < std::size(solutions); ++i) {
+    if (!names.empty()) names += i + 1 == std::size(solutions) ? " or " : ", ";
+    names += solutions[i].name;
+  }
+  return names;
+}
+
+}  // namespace kerbonix

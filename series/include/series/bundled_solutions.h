@@ -1,0 +1,27 @@
+// The series solutions bundled with the programs: the name by which a command line
+// chooses each (also the name of its folder of coefficients) and the span of dates
+// that its authors vouch for.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kerbonix {
+
+struct BundledSolution {
+  std::string_view name;
+  double first_kyr;  // the span, in thousands of years after 1950
+  double last_kyr;
+  std::string_view beyond_span;  // the warning for dates outside it, without "warning: "
+};
+
+std::span<const BundledSolution> bundled_solutions();
+
+// The solution of that name, or nullptr.
+const BundledSolution* bundled_solution(std::string_view name);
+
+// The names joined as a sentence lists them: "a, b or c" after the given ones.
+std::string bundled_solution_names(std::string_view before = {});
+
+}  // namespace kerbonix
