@@ -6,57 +6,122 @@
 #include <algorithm>
 
 #include "batch/batch_error.h"
+#include "batch/output_formats.h"
+#include "output_format/enumeration_table.h"
+#include "quantities/quantity.h"
 
 namespace kerbonix::batch {
 
 namespace {
 
-constexpr const char* description =
+constexpr AxisOption axis_options[] = {
+    {GridAxis::time, "--dates", &CommandLine::dates},
+    {GridAxis::latitude, "--latitude", &CommandLine::latitude},
+    {GridAxis::true_longitude, "--longitude", &CommandLine::longitude},
+    {GridAxis::mean_longitude, "--longitude", &CommandLine::longitude},
+    {GridAxis::month, "--month", &CommandLine::month},
+};
+static_assert(rows_in_enumeration_order(axis_options, &AxisOption::axis));
+
+constexpr const char* introduction =
     "Kerbonix-batch: insolation at the top of the atmosphere over grids of dates, latitudes and\n"
-    "longitudes or months, from a script, into CSV or NetCDF.\n\n"
-    "QUANTITY is one of\n"
-    "  daily-true     daily mean insolation at true longitudes (--latitude, --longitude)\n"
-    "  daily-mean     daily mean insolation at mean longitudes (--latitude, --longitude)\n"
-    "  monthly        monthly mean insolation of a month of 30 degrees (--latitude, --month)\n"
-    "  annual-global  global annual mean insolation\n"
-    "  orbit          eccentricity, obliquity, longitude of perihelion from the moving equinox,\n"
-    "                 climatic precession and general precession\n"
-    "  annual         annual mean insolation at a latitude (--latitude)\n"
-    "  integrated     energy (GJ/m2) and mean insolation between two true longitudes\n"
-    "                 (--latitude, --from, --to)\n"
-    "  caloric-summer energy (GJ/m2) of the caloric summer half-year (--latitude)\n"
-    "  caloric-winter energy (GJ/m2) of the caloric winter half-year (--latitude)\n"
-    "  threshold      energy (GJ/m2) and duration (days) of the days at or above a daily\n"
-    "                 insolation (--latitude, --level)\n"
-    "  day-length     hours between sunrise and sunset (--latitude, --longitude)\n\n"
+    "longitudes or months, from a script, into CSV or NetCDF.\n\n";
+
+constexpr const char* lists =
     "A LIST is comma-separated numbers and inclusive ranges START:STOP:STEP, each range point the\n"
     "number nearest to the exact decimal START + k*STEP. Degrees and months are used as typed.\n"
     "Dates are in thousands of years (kyr) after 1950, negative in the past; a date the tables\n"
     "do not hold gives NaN. @FILE reads one date per line. The parameter file is read for its\n"
     "tables, for the default dates, or when --par names it; its table names are relative to it.\n";
 
-constexpr const char* examples =
-    "Examples:\n"
-    "  Kerbonix-batch daily-true --latitude 65 --longitude 90 --dates -1000:0:1 -o june-65N.csv\n"
-    "  Kerbonix-batch daily-mean --latitude -90:90:10 --longitude 0:330:30 --dates 0\n"
-    "  Kerbonix-batch monthly --latitude -90:90:5 --month 1:12:1 --dates -21,-6,0 --format netcdf -o months.nc\n"
-    "  Kerbonix-batch annual-global --solution berger1978 --dates -2000:2000:10\n"
-    "  Kerbonix-batch orbit --dates 0,-6,-21,-127\n"
+// Examples of options that any quantity takes, after one example per quantity.
+constexpr const char* option_examples =
     "  Kerbonix-batch orbit --solution berger1990 --dates -5000:0:1 -o orbit-5Ma.csv\n"
-    "  Kerbonix-batch daily-true --orbit 0.018682,24.105,0.87 --latitude -90:90:1 --longitude 0:359:1\n"
-    "  Kerbonix-batch annual --solution berger1978 --latitude -90:90:1 --dates 0\n"
-    "  Kerbonix-batch integrated --latitude 65 --from 0 --to 180 --dates -1000:0:1\n"
-    "  Kerbonix-batch caloric-summer --latitude 65 --dates -1000:0:1\n"
-    "  Kerbonix-batch threshold --latitude 65 --level 300 --dates -1000:0:1\n"
-    "  Kerbonix-batch day-length --latitude 0:90:10 --longitude 0:359:1 --dates 0\n\n"
-    "Exit status: 0 done, 1 bad data or a file that cannot be read or written, 2 bad command line.";
+    "  Kerbonix-batch daily-true --orbit 0.018682,24.105,0.87 --latitude -90:90:1 --longitude 0:359:1\n";
+
+constexpr const char* exit_statuses =
+    "\nExit status: 0 done, 1 bad data or a file that cannot be read or written, 2 bad command line.";
+
+constexpr std::size_t help_width = 91;
+constexpr std::size_t name_width = 15;
+
+// The words after the name, on lines of at most help_width columns, each further line
+// indented under the first word.
+std::string help_entry(std::string_view name, std::string_view words) {
+  std::string text = "  " + std::string(name);
+  text.append(text.size() < name_width + 2 ? name_width + 2 - text.size() : 1, ' ');
+  const std::size_t indent = name_width + 2;
+  std::size_t line_start = 0;
+  bool first = true;
+  while (!words.empty()) {
+    const std::size_t end = std::min(words.find(' '), words.size());
+    const std::string_view word = words.substr(0, end);
+    words.remove_prefix(std::min(end + 1, words.size()));
+    if (!first && text.size() - line_start + 1 + word.size() > help_width) {
+      text += '\n';
+      line_start = text.size();
+      text.append(indent, ' ');
+    } else if (!first) {
+      text += ' ';
+    }
+    text += word;
+    first = false;
+  }
+  return text + '\n';
+}
+
+// The options that a quantity requires, as its help lists them.
+std::string required_options(const QuantityRow& row) {
+  std::string options;
+  for (GridAxis axis : row.axes) options += (options.empty() ? "" : ", ") + std::string(axis_option(axis).option);
+  for (Setting setting : row.settings) options += (options.empty() ? "" : ", ") + setting_option(setting);
+  return options;
+}
+
+std::string description() {
+  std::string text = std::string(introduction) + "QUANTITY is one of\n";
+  for (const QuantityRow& row : all_quantity_rows()) {
+    const std::string options = required_options(row);
+    text += help_entry(row.name, std::string(row.help) + (options.empty() ? "" : " (" + options + ")"));
+  }
+  return text + "\n" + lists;
+}
+
+std::string examples() {
+  std::string text = "Examples:\n";
+  for (const QuantityRow& row : all_quantity_rows()) {
+    text += "  Kerbonix-batch " + std::string(row.name) + " " + std::string(row.example) + "\n";
+  }
+  return text + option_examples + exit_statuses;
+}
+
+// "integrated: true longitude where ...": the quantities that take the setting, then its meaning.
+std::string setting_help(const SettingRow& setting) {
+  std::string takers;
+  for (const QuantityRow& row : all_quantity_rows()) {
+    if (std::find(row.settings.begin(), row.settings.end(), setting.setting) != row.settings.end()) {
+      takers += (takers.empty() ? "" : ", ") + std::string(row.name);
+    }
+  }
+  return takers + ": " + std::string(setting.meaning);
+}
+
+std::vector<std::string> format_names() {
+  std::vector<std::string> names;
+  for (const OutputFormat& format : all_output_formats()) names.emplace_back(format.name);
+  return names;
+}
 
 }  // namespace
 
+const AxisOption& axis_option(GridAxis axis) { return axis_options[static_cast<std::size_t>(axis)]; }
+
+std::string setting_option(Setting setting) { return "--" + std::string(setting_row(setting).name); }
+
 std::variant<CommandLine, InformationRequest> parse_command_line(const std::vector<std::string>& arguments) {
   CommandLine line;
-  CLI::App app(description, "Kerbonix-batch");
-  app.footer(examples);
+  CLI::App app(description(), "Kerbonix-batch");
+  app.footer(examples());
   app.get_formatter()->column_width(30);
   app.set_version_flag("--version", std::string("Kerbonix-batch ") + KERBONIX_VERSION, "Show the version and exit");
   app.add_option("QUANTITY", line.quantity, "What to compute (see above)")->required()->type_name("");
@@ -64,9 +129,11 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
   app.add_option("--longitude", line.longitude, "True or mean longitudes from the vernal equinox, degrees")
       ->type_name("LIST");
   app.add_option("--month", line.month, "Months; month 4 begins at the vernal equinox")->type_name("LIST");
-  app.add_option("--from", line.from, "integrated: true longitude where the interval begins, degrees")->type_name("L1");
-  app.add_option("--to", line.to, "integrated: true longitude where it ends, degrees (may pass 360)")->type_name("L2");
-  app.add_option("--level", line.level, "threshold: daily mean insolation of the threshold, W/m2")->type_name("W");
+  for (const SettingRow& setting : all_setting_rows()) {
+    app.add_option(setting_option(setting.setting), line.settings[static_cast<std::size_t>(setting.setting)],
+                   setting_help(setting))
+        ->type_name(std::string(setting.placeholder));
+  }
   app.add_option("--dates", line.dates, "Dates, kyr (default: the time grid of the parameter file)")
       ->type_name("LIST|@FILE");
   app.add_option("--par", line.par, "Parameter file (default: Kerbonix.par of the current directory)")
@@ -82,9 +149,12 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
   app.add_option("--solar-constant", line.solar_constant, "W/m2 (default: the parameter file's so, else 1365)")
       ->type_name("W");
   app.add_flag("--interpolate", line.interpolate, "Dates between table lines: interpolated, not NaN");
-  app.add_option("--format", line.format, "Output format (default: csv)")
-      ->check(CLI::IsMember({"csv", "netcdf"}).description(""))
-      ->type_name("csv|netcdf");
+  const std::vector<std::string> formats = format_names();
+  std::string format_choices;
+  for (const std::string& name : formats) format_choices += (format_choices.empty() ? "" : "|") + name;
+  app.add_option("--format", line.format, "Output format (default: " + formats.front() + ")")
+      ->check(CLI::IsMember(formats).description(""))
+      ->type_name(format_choices);
   app.add_option("-o,--output", line.output, "Output file (CSV default: standard output)")->type_name("FILE");
   app.add_option("--threads", line.threads, "Threads that compute (default: every core)")
       ->check(CLI::Range(1u, 1024u).description(""))

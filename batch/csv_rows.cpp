@@ -15,11 +15,11 @@ char* write_shortest(char* out, double value) {
   return std::to_chars(out, out + max_number_length, value).ptr;
 }
 
-CsvRows::CsvRows(const Grid& grid, Quantity quantity) : axes_(3), field_count_(describe(quantity).fields.size()) {
+CsvRows::CsvRows(const Grid& grid, const QuantityRow& quantity) : axes_(3), field_count_(quantity.fields.size()) {
   const std::array<const Axis*, 3> dimensions = grid.dimension_axes();
   for (int d = 0; d < 3; ++d) {
     if (!dimensions[d]) continue;
-    const AxisDescription& axis = describe(dimensions[d]->kind);
+    const GridAxisDefinition& axis = grid_axis(dimensions[d]->kind);
     columns_.emplace_back(axis.column);
     AxisText& text = axes_[d];
     char number[max_number_length];
@@ -33,7 +33,7 @@ CsvRows::CsvRows(const Grid& grid, Quantity quantity) : axes_(3), field_count_(d
       text.longest = std::max(text.longest, static_cast<std::size_t>(end - number));
     }
   }
-  for (const FieldDescription& field : describe(quantity).fields) columns_.emplace_back(field.column);
+  for (const QuantityField& field : quantity.fields) columns_.emplace_back(grid_variable(field.variable).column);
 }
 
 std::string CsvRows::header() const {

@@ -9,7 +9,7 @@
 
 namespace kerbonix::batch {
 
-CsvWriter::CsvWriter(const Grid& grid, Quantity quantity, int descriptor, std::string name)
+CsvWriter::CsvWriter(const Grid& grid, const QuantityRow& quantity, int descriptor, std::string name)
     : rows_(grid, quantity), descriptor_(descriptor), name_(std::move(name)) {
   const std::string header = rows_.header();
   write_bytes(header.data(), header.size());

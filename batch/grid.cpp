@@ -21,6 +21,36 @@ std::array<const Axis*, 3> Grid::dimension_axes() const {
   return axes;
 }
 
+namespace {
+
+// Monthly values vary most in cost: a month of polar night that the core does not
+// recognise integrates to the last stage. The integrals over the year cost a fraction of
+// a millisecond each.
+std::size_t points_of_cost(CostClass cost) {
+  switch (cost) {
+    case CostClass::monthly:
+      return 64;
+    case CostClass::integral:
+      return 8;
+    case CostClass::point:
+      return 16384;
+    case CostClass::date:
+      break;
+  }
+  return 4096;
+}
+
+// The series cost up to a quarter of a millisecond a date.
+constexpr std::size_t series_dates_per_chunk = 16;
+
+}  // namespace
+
+std::size_t chunk_target(CostClass cost, const std::array<std::size_t, 3>& extents, bool series_orbits) {
+  const std::size_t target = points_of_cost(cost);
+  if (!series_orbits) return target;
+  return std::min(target, series_dates_per_chunk * extents[1] * extents[2]);
+}
+
 ChunkPlan::ChunkPlan(std::array<std::size_t, 3> extents, std::size_t target_points) : extents_(extents) {
   // The outermost dimension whose inner rows fit in the target is split; the inner
   // dimensions stay whole.

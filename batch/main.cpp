@@ -11,9 +11,8 @@
 
 #include "batch/batch_error.h"
 #include "batch/command_line.h"
-#include "batch/csv_writer.h"
-#include "batch/netcdf_writer.h"
 #include "batch/output_file.h"
+#include "batch/output_formats.h"
 #include "batch/parallel_run.h"
 #include "batch/point_values.h"
 #include "batch/run_setup.h"
@@ -22,42 +21,6 @@ namespace {
 
 using namespace kerbonix::batch;
 
-// Points per chunk: a few milliseconds of work at most, and many more chunks than
-// cores. Monthly values vary most in cost: a month of polar night that the core does
-// not recognise integrates to the last stage. The integrals over the year cost a
-// fraction of a millisecond each.
-std::size_t chunk_target(Quantity quantity) {
-  switch (quantity) {
-    case Quantity::monthly:
-      return 64;
-    case Quantity::annual:
-    case Quantity::integrated:
-    case Quantity::caloric_summer:
-    case Quantity::caloric_winter:
-    case Quantity::threshold:
-      return 8;
-    case Quantity::daily_true:
-    case Quantity::daily_mean:
-    case Quantity::day_length:
-      return 16384;
-    case Quantity::annual_global:
-    case Quantity::orbit:
-      break;
-  }
-  return 4096;
-}
-
-// The series cost up to a quarter of a millisecond a date, as much as thousands of
-// cheap points: their chunks hold at most 16 dates.
-constexpr std::size_t series_dates_per_chunk = 16;
-
-std::size_t chunk_target(const RunSetup& setup) {
-  const std::size_t target = chunk_target(setup.quantity);
-  if (!setup.orbits->evaluates_series()) return target;
-  const auto extents = setup.grid.extents();
-  return std::min(target, series_dates_per_chunk * extents[1] * extents[2]);
-}
-
 std::string count_line(std::uint64_t unconverged) {
   return std::to_string(unconverged) +
          (unconverged == 1 ? " monthly value did not converge" : " monthly values did not converge");
@@ -65,23 +28,18 @@ std::string count_line(std::uint64_t unconverged) {
 
 int run(const RunSetup& setup) {
   for (const std::string& warning : setup.warnings) std::cerr << "Kerbonix-batch: " << warning << '\n';
-  const ChunkPlan plan(setup.grid.extents(), chunk_target(setup));
-  const PointValues values(setup.quantity, setup.settings, setup.grid, *setup.orbits, setup.so);
+  const ChunkPlan plan(setup.grid.extents(),
+                       chunk_target(setup.quantity->cost, setup.grid.extents(), setup.orbits->evaluates_series()));
+  const PointValues values(*setup.quantity, setup.settings, setup.grid, *setup.orbits, setup.so);
   // Not over rows that go to the same terminal.
   const bool terminal = isatty(STDERR_FILENO) == 1 && (setup.output || isatty(STDOUT_FILENO) != 1);
   Progress progress(setup.grid.point_count(), terminal);
 
   std::optional<OutputFile> file;
   if (setup.output) file.emplace(*setup.output);
-  const std::string name = setup.output ? setup.output->string() : "standard output";
-  std::unique_ptr<ResultWriter> writer;
-  if (setup.format == OutputFormat::netcdf) {
-    file->close();
-    writer = std::make_unique<NetcdfWriter>(file->temporary_path(), name, setup.grid, setup.quantity, plan.full_box(),
-                                            NetcdfAttributes{setup.orbits->description(), setup.so});
-  } else {
-    writer = std::make_unique<CsvWriter>(setup.grid, setup.quantity, file ? file->descriptor() : STDOUT_FILENO, name);
-  }
+  const std::unique_ptr<ResultWriter> writer = setup.format->open(
+      {setup.grid, *setup.quantity, file ? &*file : nullptr, setup.output ? setup.output->string() : "standard output",
+       plan.full_box(), setup.orbits->description(), setup.so});
   const std::uint64_t unconverged = run_chunks(plan, values, *writer, setup.threads, progress);
   writer->finish();
   progress.finish();

@@ -15,16 +15,25 @@ void put_text(int file, int variable, const char* attribute, std::string_view te
   if (status == NC_NOERR) status = nc_put_att_text(file, variable, attribute, text.size(), text.data());
 }
 
+// The attributes that describe a variable, in this order; those it has not are left out.
+void put_description(int file, int variable, GridUnit unit, std::string_view long_name, std::string_view standard_name,
+                     std::string_view cf_axis, int& status) {
+  put_text(file, variable, "units", grid_unit(unit).netcdf, status);
+  put_text(file, variable, "long_name", long_name, status);
+  if (!standard_name.empty()) put_text(file, variable, "standard_name", standard_name, status);
+  if (!cf_axis.empty()) put_text(file, variable, "axis", cf_axis, status);
+}
+
 }  // namespace
 
-NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid& grid, Quantity quantity,
+NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
                            const std::array<std::size_t, 3>& chunk_box, const NetcdfAttributes& attributes)
     : name_(std::move(name)) {
   check(nc_create(path.c_str(), NC_NETCDF4 | NC_CLOBBER, &file_));
   int status = NC_NOERR;
   const std::string program = "Kerbonix-batch";
   put_text(file_, NC_GLOBAL, "Conventions", "CF-1.8", status);
-  put_text(file_, NC_GLOBAL, "title", std::string(describe(quantity).name) + " from Kerbonix-batch", status);
+  put_text(file_, NC_GLOBAL, "title", std::string(quantity.name) + " from Kerbonix-batch", status);
   put_text(file_, NC_GLOBAL, "program", program, status);
   put_text(file_, NC_GLOBAL, "program_version", KERBONIX_VERSION, status);
   put_text(file_, NC_GLOBAL, "solution", attributes.solution, status);
@@ -41,15 +50,12 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
   for (int d = 0; d < 3; ++d) {
     present_[d] = dimensions[d] != nullptr;
     if (!dimensions[d]) continue;
-    const AxisDescription& axis = describe(dimensions[d]->kind);
+    const GridAxisDefinition& axis = grid_axis(dimensions[d]->kind);
     const std::string axis_name(axis.name);
     int dimension = 0, variable = 0;
     check(nc_def_dim(file_, axis_name.c_str(), dimensions[d]->values.size(), &dimension));
     check(nc_def_var(file_, axis_name.c_str(), axis.whole_numbers ? NC_INT : NC_DOUBLE, 1, &dimension, &variable));
-    put_text(file_, variable, "units", axis.units, status);
-    put_text(file_, variable, "long_name", axis.long_name, status);
-    if (axis.kind == AxisKind::latitude) put_text(file_, variable, "standard_name", "latitude", status);
-    if (axis.kind == AxisKind::time) put_text(file_, variable, "axis", "T", status);
+    put_description(file_, variable, axis.unit, axis.long_name, axis.standard_name, axis.cf_axis, status);
     check(status);
     dimension_ids.push_back(dimension);
     storage_chunk.push_back(chunk_box[d]);
@@ -57,22 +63,22 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
   }
 
   const double fill = std::numeric_limits<double>::quiet_NaN();
-  for (const FieldDescription& field : describe(quantity).fields) {
-    const std::string field_name(field.name);
+  for (const QuantityField& field : quantity.fields) {
+    const GridVariableDefinition& definition = grid_variable(field.variable);
+    const std::string field_name(definition.name);
     int variable = 0;
     check(nc_def_var(file_, field_name.c_str(), NC_DOUBLE, static_cast<int>(dimension_ids.size()), dimension_ids.data(),
                      &variable));
     if (!dimension_ids.empty()) check(nc_def_var_chunking(file_, variable, NC_CHUNKED, storage_chunk.data()));
     check(nc_def_var_fill(file_, variable, NC_FILL, &fill));
-    put_text(file_, variable, "units", field.units, status);
-    put_text(file_, variable, "long_name", field.long_name, status);
+    put_description(file_, variable, definition.unit, field.long_name, field.standard_name, "", status);
     check(status);
     variables_.push_back(variable);
   }
   check(nc_enddef(file_));
 
   for (const auto& [variable, axis] : coordinates) {
-    if (describe(axis->kind).whole_numbers) {
+    if (grid_axis(axis->kind).whole_numbers) {
       const std::vector<int> months(axis->values.begin(), axis->values.end());
       check(nc_put_var_int(file_, variable, months.data()));
     } else {

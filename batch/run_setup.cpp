@@ -31,33 +31,21 @@ double parsed_number(const std::string& option, std::string_view text) {
   return *value;
 }
 
-const std::optional<std::string>& place_option(const CommandLine& line, AxisKind kind) {
-  switch (kind) {
-    case AxisKind::latitude:
-      return line.latitude;
-    case AxisKind::month:
-      return line.month;
-    default:
-      return line.longitude;
-  }
-}
-
 // The quantity's place axes from their options; options of other axes are refused.
-std::vector<Axis> place_axes(const CommandLine& line, Quantity quantity) {
-  const QuantityDescription& described = describe(quantity);
+std::vector<Axis> place_axes(const CommandLine& line, const QuantityRow& quantity) {
   std::vector<Axis> axes;
-  for (AxisKind kind : described.place_axes) {
-    const AxisDescription& axis = describe(kind);
-    const std::optional<std::string>& text = place_option(line, kind);
-    if (!text) fail_usage(std::string(described.name) + " needs " + std::string(axis.option) + " LIST");
-    axes.push_back({kind, parsed_list(std::string(axis.option), *text, axis.whole_numbers)});
+  for (GridAxis kind : quantity.axes) {
+    const AxisOption& option = axis_option(kind);
+    const std::optional<std::string>& text = line.*option.text;
+    if (!text) fail_usage(std::string(quantity.name) + " needs " + std::string(option.option) + " LIST");
+    axes.push_back({kind, parsed_list(std::string(option.option), *text, grid_axis(kind).whole_numbers)});
   }
-  for (AxisKind kind : {AxisKind::latitude, AxisKind::true_longitude, AxisKind::month}) {
-    const std::string_view option = describe(kind).option;
-    const bool needed = std::any_of(described.place_axes.begin(), described.place_axes.end(),
-                                    [&](AxisKind k) { return describe(k).option == option; });
-    if (place_option(line, kind) && !needed) {
-      fail_usage(std::string(option) + " does not apply to " + std::string(described.name));
+  for (GridAxis kind : {GridAxis::latitude, GridAxis::true_longitude, GridAxis::month}) {
+    const AxisOption& option = axis_option(kind);
+    const bool needed = std::any_of(quantity.axes.begin(), quantity.axes.end(),
+                                    [&](GridAxis k) { return axis_option(k).option == option.option; });
+    if (line.*option.text && !needed) {
+      fail_usage(std::string(option.option) + " does not apply to " + std::string(quantity.name));
     }
   }
   return axes;
@@ -76,7 +64,7 @@ const BundledSolution* series_named(const CommandLine& line) {
   return series;
 }
 
-Source source_of(const CommandLine& line, Quantity quantity) {
+Source source_of(const CommandLine& line, const QuantityRow& quantity) {
   if (line.orbit) {
     for (const auto& [given, option] : {std::pair{line.solution.has_value(), "--solution"},
                                         {line.coefficients.has_value(), "--coefficients"},
@@ -84,7 +72,7 @@ Source source_of(const CommandLine& line, Quantity quantity) {
                                         {line.interpolate, "--interpolate"}}) {
       if (given) fail_usage(std::string(option) + " does not apply with --orbit, which gives the orbit of one date");
     }
-    if (quantity == Quantity::orbit) fail_usage("orbit with --orbit would only repeat the orbit given");
+    if (quantity.quantity == Quantity::orbit) fail_usage("orbit with --orbit would only repeat the orbit given");
     return Source::fixed;
   }
   const Source source = series_named(line) ? Source::series : Source::tables;
@@ -105,8 +93,7 @@ Orbit given_orbit(const std::string& text) {
   return orbit_from_elements(e, parsed_number("--orbit", parts[1]), parsed_number("--orbit", parts[2]));
 }
 
-// The menu programs' dates: the first date, then the step added again and again, in
-// years; written in thousands of years as the tables count them.
+// The menu programs' dates, written in thousands of years as the tables count them.
 std::vector<double> grid_dates(const ParameterFile& parameters) {
   for (const auto& [key, value] : {std::pair{"datedebut", parameters.values.datedebut},
                                    {"datefin", parameters.values.datefin},
@@ -122,11 +109,7 @@ std::vector<double> grid_dates(const ParameterFile& parameters) {
   }
   std::vector<double> dates;
   dates.reserve(static_cast<std::size_t>(grid.date_count));
-  double t = grid.first_year;
-  for (std::int32_t i = 0; i < grid.date_count; ++i) {
-    dates.push_back(t / 1000.0);
-    t = t + grid.step_year;
-  }
+  walk_dates(grid, [&](double t) { dates.push_back(t / 1000.0); });
   return dates;
 }
 
@@ -150,9 +133,9 @@ std::filesystem::path coefficient_directory(const CommandLine& line, const Bundl
 }
 
 void check_output(const CommandLine& line, RunSetup& run) {
-  run.format = line.format == "netcdf" ? OutputFormat::netcdf : OutputFormat::csv;
+  run.format = output_format_named(line.format);
   if (!line.output) {
-    if (run.format == OutputFormat::netcdf) fail_usage("--format netcdf needs -o FILE");
+    if (run.format->needs_file) fail_usage("--format " + line.format + " needs -o FILE");
     return;
   }
   const std::filesystem::path target = *line.output;
@@ -196,7 +179,7 @@ void use_tables(const CommandLine& line, const ParameterFile& parameters, RunSet
 
 std::string quantity_names() {
   std::string names;
-  const auto quantities = all_quantities();
+  const auto quantities = all_quantity_rows();
   for (std::size_t i = 0; i < quantities.size(); ++i) {
     names += i == 0 ? "" : i + 1 == quantities.size() ? " or " : ", ";
     names += quantities[i].name;
@@ -204,46 +187,20 @@ std::string quantity_names() {
   return names;
 }
 
-const std::optional<std::string>& setting_option(const CommandLine& line, Setting setting) {
-  switch (setting) {
-    case Setting::from_longitude:
-      return line.from;
-    case Setting::to_longitude:
-      return line.to;
-    case Setting::level:
-      break;
-  }
-  return line.level;
-}
-
 // Each setting of the quantity is required, the others refused.
-QuantitySettings quantity_settings(const CommandLine& line, Quantity quantity) {
-  const QuantityDescription& described = describe(quantity);
+QuantitySettings quantity_settings(const CommandLine& line, const QuantityRow& quantity) {
   QuantitySettings settings;
-  for (Setting setting : {Setting::from_longitude, Setting::to_longitude, Setting::level}) {
-    const std::string option(describe(setting).option);
-    const std::optional<std::string>& text = setting_option(line, setting);
+  for (const SettingRow& setting : all_setting_rows()) {
+    const std::string option = setting_option(setting.setting);
+    const std::optional<std::string>& text = line.settings[static_cast<std::size_t>(setting.setting)];
     const bool needed =
-        std::find(described.settings.begin(), described.settings.end(), setting) != described.settings.end();
+        std::find(quantity.settings.begin(), quantity.settings.end(), setting.setting) != quantity.settings.end();
     if (!needed) {
-      if (text) fail_usage(option + " does not apply to " + std::string(described.name));
+      if (text) fail_usage(option + " does not apply to " + std::string(quantity.name));
       continue;
     }
-    if (!text)
-      fail_usage(std::string(described.name) + " needs " + option + " (" + std::string(describe(setting).meaning) +
-                 ")");
-    const double value = parsed_number(option, *text);
-    switch (setting) {
-      case Setting::from_longitude:
-        settings.from_deg = value;
-        break;
-      case Setting::to_longitude:
-        settings.to_deg = value;
-        break;
-      case Setting::level:
-        settings.level = value;
-        break;
-    }
+    if (!text) fail_usage(std::string(quantity.name) + " needs " + option + " (" + std::string(setting.meaning) + ")");
+    settings[setting.setting] = parsed_number(option, *text);
   }
   return settings;
 }
@@ -266,13 +223,13 @@ std::vector<std::filesystem::path> default_coefficient_directories(std::string_v
 }
 
 RunSetup set_up_run(const CommandLine& line) {
-  const std::optional<Quantity> quantity = quantity_named(line.quantity);
+  const QuantityRow* quantity = quantity_named(line.quantity);
   if (!quantity) fail_usage("unknown quantity " + in_quotes(line.quantity) + "; choose " + quantity_names());
   RunSetup run;
-  run.quantity = *quantity;
-  run.settings = quantity_settings(line, run.quantity);
-  run.grid.places = place_axes(line, run.quantity);
-  const Source source = source_of(line, run.quantity);
+  run.quantity = quantity;
+  run.settings = quantity_settings(line, *quantity);
+  run.grid.places = place_axes(line, *quantity);
+  const Source source = source_of(line, *quantity);
   check_output(line, run);
   run.threads = line.threads.value_or(std::max(1u, std::thread::hardware_concurrency()));
   std::optional<double> so;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "astro/degrees.h"
 #include "driver/run_series.h"
 #include "textio/console.h"
 #include "textio/list_input.h"
@@ -28,16 +29,17 @@ void write_lines(std::span<const char* const> lines) {
   for (const char* line : lines) write_list(console_unit, {line});
 }
 
-// Asks the latitude; a null answer keeps the previous one. Converted once, here.
+// Asks the latitude; a null answer keeps the previous one. Converted once, after the
+// other answers of the dialogue.
 void ask_latitude(RunRequest& request) {
   write_list(console_unit, {" Latitude on the Earth (in degrees) ? "});
   read_list(console_unit, {request.latitude_deg});
   write_list(console_unit, {" latitude = ", request.latitude_deg});
 }
 
-void convert_latitude(RunRequest& request) { request.latitude_rad = request.latitude_deg * 3.141592653589793 / 180.0; }
-
 }  // namespace
+
+void convert_latitude(RunRequest& request) { request.latitude_rad = latitude_radians(request.latitude_deg); }
 
 void run_true_longitude(const ProgramState& state, RunRequest& request) {
   ask_latitude(request);

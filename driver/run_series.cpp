@@ -56,14 +56,12 @@ void run_series(const ProgramState& state, RunRequest& request) {
 
   TableSet tables(state.tables);
   OrbitalValues orbit;
-  double t = grid.first_year;
-  for (std::int32_t i = 0; i < grid.date_count; ++i) {
+  walk_dates(grid, [&](double t) {
     // A date that the tables do not hold gets NaN, without a computation.
     const double value = tables.look_up(t, orbit) ? compute_insolation(request, widen(orbit), state.so)
                                                   : std::numeric_limits<double>::quiet_NaN();
     write_result_line(output_unit, state.layout, t, value);
-    t = t + grid.step_year;
-  }
+  });
 
   close_unit(output_unit);
   tables.close();

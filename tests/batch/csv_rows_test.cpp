@@ -38,8 +38,8 @@ TEST(CsvRows, NumbersAreTheShortestTextThatReadsBack) {
 TEST(CsvRows, HeaderAndRowsOfAChunk) {
   Grid grid;
   grid.time.values = {-12, -11.6};
-  grid.places = {{AxisKind::latitude, {65, -90}}, {AxisKind::month, {1, 12}}};
-  const CsvRows rows(grid, Quantity::monthly);
+  grid.places = {{GridAxis::latitude, {65, -90}}, {GridAxis::month, {1, 12}}};
+  const CsvRows rows(grid, quantity_row(Quantity::monthly));
   EXPECT_EQ(rows.header(), "date_kyr,latitude_deg,month,insolation_W_m2\n");
   const ChunkPlan plan(grid.extents(), 4);
   const Chunk second_date = plan.chunk(1);
@@ -52,13 +52,13 @@ TEST(CsvRows, HeaderAndRowsOfAChunk) {
 TEST(CsvRows, OrbitalValuesWithoutDatesOrPlaces) {
   Grid grid;
   grid.time.values = {0};
-  const CsvRows rows(grid, Quantity::orbit);
+  const CsvRows rows(grid, quantity_row(Quantity::orbit));
   EXPECT_EQ(
       rows.header(),
       "date_kyr,eccentricity,obliquity_deg,perihelion_longitude_deg,climatic_precession,general_precession_deg\n");
   Grid no_dates;
   no_dates.has_time = false;
-  const CsvRows annual(no_dates, Quantity::annual_global);
+  const CsvRows annual(no_dates, quantity_row(Quantity::annual_global));
   EXPECT_EQ(annual.header(), "insolation_W_m2\n");
   const double value = 342.1;
   std::string text(annual.max_bytes(1), '\0');

@@ -37,14 +37,14 @@ class RecordingWriter : public ResultWriter {
 Grid small_grid() {
   Grid grid;
   for (int d = 0; d < 40; ++d) grid.time.values.push_back(-d);
-  grid.places = {{AxisKind::latitude, {-60, -20, 0, 20, 60}}, {AxisKind::true_longitude, {0, 90, 180, 270}}};
+  grid.places = {{GridAxis::latitude, {-60, -20, 0, 20, 60}}, {GridAxis::true_longitude, {0, 90, 180, 270}}};
   return grid;
 }
 
 TEST(ParallelRunThreads, EveryThreadCountWritesTheSameChunksInOrder) {
   const Grid grid = small_grid();
   const OrbitSource orbits(FixedOrbit{orbit_from_elements(0.0167, 23.44, 102.9)}, "fixed");
-  const PointValues values(Quantity::daily_true, {}, grid, orbits, 1365.0);
+  const PointValues values(quantity_row(Quantity::daily_true), {}, grid, orbits, 1365.0);
   const ChunkPlan plan(grid.extents(), 7);
   RecordingWriter one;
   Progress quiet(grid.point_count(), false);
@@ -61,7 +61,7 @@ TEST(ParallelRunThreads, EveryThreadCountWritesTheSameChunksInOrder) {
 TEST(ParallelRunThreads, AWriterFailureEndsTheRun) {
   const Grid grid = small_grid();
   const OrbitSource orbits(FixedOrbit{orbit_from_elements(0.0167, 23.44, 102.9)}, "fixed");
-  const PointValues values(Quantity::daily_true, {}, grid, orbits, 1365.0);
+  const PointValues values(quantity_row(Quantity::daily_true), {}, grid, orbits, 1365.0);
   const ChunkPlan plan(grid.extents(), 3);
   Progress quiet(grid.point_count(), false);
   for (unsigned threads : {1u, 8u}) {

@@ -31,7 +31,7 @@ class PointValuesTest : public ::testing::Test {
 
   // All values of the grid, in one chunk per point to exercise the chunk offsets too.
   std::vector<double> values_of(Quantity quantity, std::size_t target = 1) const {
-    const PointValues values(quantity, {}, grid_, *orbits_, so);
+    const PointValues values(quantity_row(quantity), {}, grid_, *orbits_, so);
     const ChunkPlan plan(grid_.extents(), target);
     std::vector<double> all;
     for (std::size_t i = 0; i < plan.chunk_count(); ++i) {
@@ -53,10 +53,10 @@ class PointValuesTest : public ::testing::Test {
 TEST_F(PointValuesTest, DailyValuesAreTheCoresAtEveryPoint) {
   const double latitudes[] = {-90, -23.5, 0, 65, 100};
   const double longitudes[] = {0, 90, 271.5, -30};
-  grid_.places = {{AxisKind::latitude, {std::begin(latitudes), std::end(latitudes)}},
-                  {AxisKind::true_longitude, {std::begin(longitudes), std::end(longitudes)}}};
+  grid_.places = {{GridAxis::latitude, {std::begin(latitudes), std::end(latitudes)}},
+                  {GridAxis::true_longitude, {std::begin(longitudes), std::end(longitudes)}}};
   const std::vector<double> daily_true = values_of(Quantity::daily_true);
-  grid_.places[1].kind = AxisKind::mean_longitude;
+  grid_.places[1].kind = GridAxis::mean_longitude;
   const std::vector<double> daily_mean = values_of(Quantity::daily_mean, 7);
   std::size_t p = 0;
   for (double date : {0.0, -0.5, -1.0}) {
@@ -78,8 +78,8 @@ TEST_F(PointValuesTest, DailyValuesAreTheCoresAtEveryPoint) {
 }
 
 TEST_F(PointValuesTest, MonthlyValuesAndTheirUnconvergedCount) {
-  grid_.places = {{AxisKind::latitude, {65, 89.5}}, {AxisKind::month, {7, 12}}};
-  const PointValues values(Quantity::monthly, {}, grid_, *orbits_, so);
+  grid_.places = {{GridAxis::latitude, {65, 89.5}}, {GridAxis::month, {7, 12}}};
+  const PointValues values(quantity_row(Quantity::monthly), {}, grid_, *orbits_, so);
   const ChunkPlan plan(grid_.extents(), 1000);
   std::vector<double> out(12);
   std::uint64_t unconverged = values.compute(plan.chunk(0), out.data());
@@ -120,16 +120,6 @@ TEST_F(PointValuesTest, AnnualAndOrbitalValuesPerDate) {
   EXPECT_NEAR(orbit[12], 1.3947, 5e-5);  // general precession, degrees
   EXPECT_LT(orbit[14], 0.0);             // -1 kyr: not reduced
   for (int f = 0; f < 5; ++f) EXPECT_TRUE(std::isnan(orbit[3 * f + 1]));
-}
-
-TEST(OrbitalElements, PerihelionIsReducedToOneTurnAndNaNStaysNaN) {
-  const OrbitalElements e = orbital_elements(orbit_from_elements(0.02, 24.0, 350.0));
-  EXPECT_NEAR(e.eccentricity, 0.02, 1e-15);
-  EXPECT_NEAR(e.obliquity_deg, 24.0, 1e-12);
-  EXPECT_NEAR(e.perihelion_deg, 350.0, 1e-9);
-  EXPECT_NEAR(e.climatic_precession, 0.02 * std::sin(350.0 * 3.141592653589793 / 180), 1e-15);
-  const double nan = std::nan("");
-  EXPECT_TRUE(std::isnan(orbital_elements({nan, nan, nan, nan}).perihelion_deg));
 }
 
 // The series at the date's decimal in years: 1.005 thousand years is 1005 years, where

@@ -2,10 +2,15 @@
 // before any of them is checked against the others or any file is read.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
+
+#include "output_format/grid_files.h"
+#include "quantities/settings.h"
 
 namespace kerbonix::batch {
 
@@ -14,9 +19,7 @@ struct CommandLine {
   std::optional<std::string> latitude;
   std::optional<std::string> longitude;
   std::optional<std::string> month;
-  std::optional<std::string> from;  // integrated: true longitudes of the interval
-  std::optional<std::string> to;
-  std::optional<std::string> level;  // threshold
+  std::array<std::optional<std::string>, setting_count> settings;  // by Setting
   std::optional<std::string> dates;
   std::optional<std::string> par;
   std::optional<std::string> solution;
@@ -28,6 +31,18 @@ struct CommandLine {
   std::optional<std::string> output;
   std::optional<unsigned> threads;
 };
+
+// The option that gives the values of an axis; the two longitudes share --longitude.
+struct AxisOption {
+  GridAxis axis;
+  std::string_view option;
+  std::optional<std::string> CommandLine::*text;
+};
+
+const AxisOption& axis_option(GridAxis axis);
+
+// The option of a setting: --from for from.
+std::string setting_option(Setting setting);
 
 // What --help and --version print on standard output.
 struct InformationRequest {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "batch/grid.h"
-#include "batch/quantity.h"
+#include "quantities/quantity.h"
 
 namespace kerbonix::batch {
 
@@ -21,7 +21,7 @@ char* write_shortest(char* out, double value);
 class CsvRows {
  public:
   // Formats the axis values once; rows then copy them.
-  CsvRows(const Grid& grid, Quantity quantity);
+  CsvRows(const Grid& grid, const QuantityRow& quantity);
 
   std::string header() const;
 

@@ -12,7 +12,7 @@ namespace kerbonix::batch {
 class CsvWriter : public ResultWriter {
  public:
   // Writes the header at once; `name` names the output in error messages.
-  CsvWriter(const Grid& grid, Quantity quantity, int descriptor, std::string name);
+  CsvWriter(const Grid& grid, const QuantityRow& quantity, int descriptor, std::string name);
 
   void reserve(ChunkResult& result, std::size_t max_points, std::size_t fields) const override;
   void prepare(const Chunk& chunk, ChunkResult& result) const override;

@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "batch/quantity.h"
+#include "output_format/grid_files.h"
+#include "quantities/quantity.h"
 
 namespace kerbonix::batch {
 
 struct Axis {
-  AxisKind kind;
+  GridAxis kind;
   std::vector<double> values;
 };
 
@@ -21,7 +22,7 @@ struct Axis {
 // the order of the CSV rows and of the NetCDF dimensions.
 struct Grid {
   bool has_time = true;
-  Axis time{AxisKind::time, {}};
+  Axis time{GridAxis::time, {}};
   std::vector<Axis> places;  // the quantity's place axes, in its order
 
   // The three extents, dates first; an absent axis counts 1.
@@ -41,6 +42,12 @@ struct Chunk {
 // The grid cut into boxes of at most `target_points` points, in the order of the
 // points: whole rows of the inner dimensions where they fit, else slices of one. The
 // cut depends on the grid and the target alone.
+// Points per chunk for a quantity of that cost on a grid of those extents: a few
+// milliseconds of work at most, and many more chunks than cores. When the orbits come
+// from a series, whose dates cost as much as thousands of cheap points, a chunk holds a
+// few dates at most.
+std::size_t chunk_target(CostClass cost, const std::array<std::size_t, 3>& extents, bool series_orbits);
+
 class ChunkPlan {
  public:
   ChunkPlan(std::array<std::size_t, 3> extents, std::size_t target_points);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "batch/grid.h"
-#include "batch/quantity.h"
+#include "quantities/quantity.h"
 #include "batch/result_writer.h"
 
 namespace kerbonix::batch {
@@ -24,7 +24,7 @@ class NetcdfWriter : public ResultWriter {
   // Creates the file at path, defines everything and writes the coordinates; `name`
   // names the output in error messages. chunk_box is the largest chunk of the plan:
   // the storage chunks of the result variables.
-  NetcdfWriter(const std::string& path, std::string name, const Grid& grid, Quantity quantity,
+  NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
                const std::array<std::size_t, 3>& chunk_box, const NetcdfAttributes& attributes);
   ~NetcdfWriter() override;
 

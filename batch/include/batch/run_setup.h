@@ -12,11 +12,10 @@
 #include "batch/command_line.h"
 #include "batch/grid.h"
 #include "batch/orbit_source.h"
-#include "batch/quantity.h"
+#include "batch/output_formats.h"
+#include "quantities/quantity.h"
 
 namespace kerbonix::batch {
-
-enum class OutputFormat { csv, netcdf };
 
 // A file the run reads, and what it is to the run.
 struct InputFile {
@@ -25,12 +24,12 @@ struct InputFile {
 };
 
 struct RunSetup {
-  Quantity quantity;
+  const QuantityRow* quantity = nullptr;
   QuantitySettings settings;
   Grid grid;
   std::optional<OrbitSource> orbits;
   double so = 0.0;
-  OutputFormat format = OutputFormat::csv;
+  const OutputFormat* format = nullptr;
   std::optional<std::filesystem::path> output;  // standard output without
   unsigned threads = 1;
   std::vector<InputFile> inputs;

@@ -12,4 +12,7 @@ void run_mean_longitude(const ProgramState& state, RunRequest& request);  // cho
 void run_monthly(const ProgramState& state, RunRequest& request);         // choice 3
 void run_annual(const ProgramState& state, RunRequest& request);          // choice 4
 
+// The latitude answered, in radians, as the runs at a place take it.
+void convert_latitude(RunRequest& request);
+
 }  // namespace kerbonix

@@ -21,4 +21,16 @@ TimeGrid time_grid_of(const ParameterValues& parameters);
 // not a finite number of the 32-bit range.
 std::int32_t count_dates(double datedebut, double datefin, double pas);
 
+// Calls visit(t) for every date of the grid in order, t in years: the first date, then
+// the step added again and again (t = t + pas), so a date is the same double in every
+// program that walks the grid.
+template <class Visit>
+void walk_dates(const TimeGrid& grid, Visit&& visit) {
+  double t = grid.first_year;
+  for (std::int32_t i = 0; i < grid.date_count; ++i) {
+    visit(t);
+    t = t + grid.step_year;
+  }
+}
+
 }  // namespace kerbonix

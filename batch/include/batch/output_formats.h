@@ -1,0 +1,39 @@
+// The output formats by name, each opening its writer: a new format is one writer
+// class and one row of the table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "batch/grid.h"
+#include "batch/output_file.h"
+#include "batch/result_writer.h"
+#include "quantities/quantity.h"
+
+namespace kerbonix::batch {
+
+// What a writer writes and where.
+struct WriterTarget {
+  const Grid& grid;
+  const QuantityRow& quantity;
+  OutputFile* file;                      // null for standard output
+  std::string name;                      // the output in error messages
+  std::array<std::size_t, 3> chunk_box;  // the largest chunk of the plan
+  std::string solution;                  // where the orbits come from
+  double so;
+};
+
+struct OutputFormat {
+  std::string_view name;                                              // as --format takes it
+  bool needs_file;                                                    // cannot go to standard output
+  std::unique_ptr<ResultWriter> (*open)(const WriterTarget& target);  // throws BatchError
+};
+
+std::span<const OutputFormat> all_output_formats();
+const OutputFormat* output_format_named(std::string_view name);
+
+}  // namespace kerbonix::batch

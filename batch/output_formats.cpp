@@ -1,0 +1,40 @@
+#include "batch/output_formats.h"
+
+#include <unistd.h>
+
+#include "batch/csv_writer.h"
+#include "batch/netcdf_writer.h"
+
+namespace kerbonix::batch {
+
+namespace {
+
+std::unique_ptr<ResultWriter> open_csv(const WriterTarget& target) {
+  return std::make_unique<CsvWriter>(target.grid, target.quantity,
+                                     target.file ? target.file->descriptor() : STDOUT_FILENO, target.name);
+}
+
+// The library writes the file by its name.
+std::unique_ptr<ResultWriter> open_netcdf(const WriterTarget& target) {
+  target.file->close();
+  return std::make_unique<NetcdfWriter>(target.file->temporary_path(), target.name, target.grid, target.quantity,
+                                        target.chunk_box, NetcdfAttributes{target.solution, target.so});
+}
+
+constexpr OutputFormat formats[] = {
+    {"csv", false, open_csv},
+    {"netcdf", true, open_netcdf},
+};
+
+}  // namespace
+
+std::span<const OutputFormat> all_output_formats() { return formats; }
+
+const OutputFormat* output_format_named(std::string_view name) {
+  for (const OutputFormat& format : formats) {
+    if (format.name == name) return &format;
+  }
+  return nullptr;
+}
+
+}  // namespace kerbonix::batch

@@ -1,0 +1,134 @@
+// The grid files of Kerbonix-batch, CSV and NetCDF: the axes and the result variables,
+// their CSV columns, NetCDF names and units. The batch program writes them, the plotter
+// reads them.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "output_format/enumeration_table.h"
+
+namespace kerbonix {
+
+enum class GridUnit {
+  thousand_years,
+  degrees_north,
+  degree,
+  one,
+  watts_per_square_metre,
+  gigajoules_per_square_metre,
+  day,
+  hour
+};
+
+struct GridUnitDefinition {
+  GridUnit unit;
+  std::string_view netcdf;  // the NetCDF units attribute
+};
+
+inline constexpr GridUnitDefinition grid_units[] = {
+    {GridUnit::thousand_years, "ka"},
+    {GridUnit::degrees_north, "degrees_north"},
+    {GridUnit::degree, "degree"},
+    {GridUnit::one, "1"},
+    {GridUnit::watts_per_square_metre, "W m-2"},
+    {GridUnit::gigajoules_per_square_metre, "GJ m-2"},
+    {GridUnit::day, "day"},
+    {GridUnit::hour, "hour"},
+};
+static_assert(rows_in_enumeration_order(grid_units, &GridUnitDefinition::unit));
+
+// The dates, then the place axes of the quantities.
+enum class GridAxis { time, latitude, true_longitude, mean_longitude, month };
+
+struct GridAxisDefinition {
+  GridAxis axis;
+  std::string_view name;    // NetCDF dimension and coordinate variable
+  std::string_view column;  // CSV column
+  GridUnit unit;
+  std::string_view long_name;
+  std::string_view standard_name;  // CF, where it has one
+  std::string_view cf_axis;        // the CF axis attribute, where it has one
+  bool whole_numbers;              // month numbers: integers in both files
+};
+
+inline constexpr GridAxisDefinition grid_axes[] = {
+    {GridAxis::time, "time", "date_kyr", GridUnit::thousand_years,
+     "time in thousands of years after 1950 (negative in the past)", "", "T", false},
+    {GridAxis::latitude, "latitude", "latitude_deg", GridUnit::degrees_north, "latitude", "latitude", "", false},
+    {GridAxis::true_longitude, "true_longitude", "true_longitude_deg", GridUnit::degree,
+     "true longitude from the vernal equinox (90 at the June solstice)", "", "", false},
+    {GridAxis::mean_longitude, "mean_longitude", "mean_longitude_deg", GridUnit::degree,
+     "mean longitude from the vernal equinox (90 near the June solstice)", "", "", false},
+    {GridAxis::month, "month", "month", GridUnit::one,
+     "month of 30 degrees of mean longitude (month 4 begins at the vernal equinox)", "", "", true},
+};
+static_assert(rows_in_enumeration_order(grid_axes, &GridAxisDefinition::axis));
+
+// What a grid point holds: each quantity gives one or more of these.
+enum class GridVariable {
+  insolation,
+  energy,
+  duration,
+  day_length,
+  eccentricity,
+  obliquity,
+  perihelion_longitude,
+  climatic_precession,
+  general_precession
+};
+
+struct GridVariableDefinition {
+  GridVariable variable;
+  std::string_view name;    // NetCDF variable
+  std::string_view column;  // CSV column: the name and the unit
+  GridUnit unit;
+};
+
+inline constexpr GridVariableDefinition grid_variables[] = {
+    {GridVariable::insolation, "insolation", "insolation_W_m2", GridUnit::watts_per_square_metre},
+    {GridVariable::energy, "energy", "energy_GJ_m2", GridUnit::gigajoules_per_square_metre},
+    {GridVariable::duration, "duration", "duration_days", GridUnit::day},
+    {GridVariable::day_length, "day_length", "day_length_hours", GridUnit::hour},
+    {GridVariable::eccentricity, "eccentricity", "eccentricity", GridUnit::one},
+    {GridVariable::obliquity, "obliquity", "obliquity_deg", GridUnit::degree},
+    {GridVariable::perihelion_longitude, "perihelion_longitude", "perihelion_longitude_deg", GridUnit::degree},
+    {GridVariable::climatic_precession, "climatic_precession", "climatic_precession", GridUnit::one},
+    {GridVariable::general_precession, "general_precession", "general_precession_deg", GridUnit::degree},
+};
+static_assert(rows_in_enumeration_order(grid_variables, &GridVariableDefinition::variable));
+
+constexpr const GridUnitDefinition& grid_unit(GridUnit unit) { return grid_units[static_cast<int>(unit)]; }
+constexpr const GridAxisDefinition& grid_axis(GridAxis axis) { return grid_axes[static_cast<int>(axis)]; }
+constexpr const GridVariableDefinition& grid_variable(GridVariable variable) {
+  return grid_variables[static_cast<int>(variable)];
+}
+
+// The axis whose CSV column has that name.
+constexpr std::optional<GridAxis> grid_axis_of_column(std::string_view column) {
+  for (const GridAxisDefinition& definition : grid_axes) {
+    if (definition.column == column) return definition.axis;
+  }
+  return std::nullopt;
+}
+
+// The variable whose CSV column has that name.
+constexpr std::optional<GridVariable> grid_variable_of_column(std::string_view column) {
+  for (const GridVariableDefinition& definition : grid_variables) {
+    if (definition.column == column) return definition.variable;
+  }
+  return std::nullopt;
+}
+
+// The unit of a NetCDF units attribute; a plural ("days") reads as its singular.
+constexpr std::optional<GridUnit> grid_unit_of_netcdf(std::string_view units) {
+  for (const GridUnitDefinition& definition : grid_units) {
+    if (units == definition.netcdf) return definition.unit;
+    if (units.size() == definition.netcdf.size() + 1 && units.starts_with(definition.netcdf) && units.ends_with('s')) {
+      return definition.unit;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace kerbonix

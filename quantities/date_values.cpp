@@ -1,0 +1,29 @@
+#include "quantities/date_values.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kerbonix {
+
+std::uint64_t date_values(const QuantityRow& row, const Orbit* orbit, std::span<const double> first,
+                          std::span<const double> second, const QuantitySettings& settings, double so, double* out,
+                          std::size_t stride) {
+  const std::size_t places = first.size() * second.size();
+  if (!orbit) {
+    for (std::size_t f = 0; f < row.fields.size(); ++f) {
+      std::fill_n(out + f * stride, places, std::numeric_limits<double>::quiet_NaN());
+    }
+    return 0;
+  }
+  std::uint64_t unconverged = 0;
+  std::size_t k = 0;
+  for (double a : first) {
+    for (double b : second) {
+      if (row.point(*orbit, {a, b}, settings, so, out + k, stride)) ++unconverged;
+      ++k;
+    }
+  }
+  return unconverged;
+}
+
+}  // namespace kerbonix

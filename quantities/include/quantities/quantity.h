@@ -1,0 +1,78 @@
+// The quantities, one row each: the name, the axes, the settings, the fields of the
+// result with their names and units in the grid files, the cost class, the help and
+// the function of the core that computes one point. Every program and library that
+// computes a quantity takes it from its row.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "astro/orbit.h"
+#include "output_format/grid_files.h"
+#include "quantities/settings.h"
+
+namespace kerbonix {
+
+// Every quantity, in the order of its row and of the help.
+#define KERBONIX_QUANTITIES(X) \
+  X(daily_true)                \
+  X(daily_mean)                \
+  X(monthly)                   \
+  X(annual_global)             \
+  X(orbit)                     \
+  X(annual)                    \
+  X(integrated)                \
+  X(caloric_summer)            \
+  X(caloric_winter)            \
+  X(threshold)                 \
+  X(day_length)
+
+#define KERBONIX_QUANTITY_ENUMERATOR(name) name,
+enum class Quantity { KERBONIX_QUANTITIES(KERBONIX_QUANTITY_ENUMERATOR) };
+#undef KERBONIX_QUANTITY_ENUMERATOR
+
+#define KERBONIX_QUANTITY_ONE(name) +1
+inline constexpr std::size_t quantity_count = 0 KERBONIX_QUANTITIES(KERBONIX_QUANTITY_ONE);
+#undef KERBONIX_QUANTITY_ONE
+
+// What one point costs: a value per date alone, a formula per point, an integral over
+// the year per point, or a monthly integration whose cost varies most.
+enum class CostClass { date, point, integral, monthly };
+
+struct QuantityField {
+  GridVariable variable;  // its name and unit in the grid files
+  std::string_view long_name;
+  std::string_view standard_name;  // CF, where it has one
+};
+
+// The values of a point's place axes in the quantity's order, as given: degrees north,
+// degrees of longitude, month numbers; 0 past its axes.
+struct Place {
+  double first = 0.0;
+  double second = 0.0;
+};
+
+// Writes field f of the point at out[f * stride]; returns true for a monthly
+// integration that did not converge, a month of polar night apart.
+using PointFunction = bool (*)(const Orbit& orbit, Place place, const QuantitySettings& settings, double so,
+                               double* out, std::size_t stride);
+
+struct QuantityRow {
+  Quantity quantity;
+  std::string_view name;              // as typed on the command line
+  std::span<const GridAxis> axes;     // the place axes, the dates apart
+  std::span<const Setting> settings;  // each required, the others refused
+  std::span<const QuantityField> fields;
+  CostClass cost;
+  std::string_view help;     // what a point holds, for the help
+  std::string_view example;  // the arguments after the name in the help's example
+  PointFunction point;
+};
+
+const QuantityRow& quantity_row(Quantity quantity);
+std::span<const QuantityRow> all_quantity_rows();
+const QuantityRow* quantity_named(std::string_view name);
+
+}  // namespace kerbonix

@@ -1,0 +1,36 @@
+// The scalar settings that some quantities take besides their axes, and their values
+// for one computation.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace kerbonix {
+
+enum class Setting { from_longitude, to_longitude, level };
+
+struct SettingRow {
+  Setting setting;
+  std::string_view name;         // --from on the command line
+  std::string_view placeholder;  // what the help shows for its value
+  std::string_view meaning;
+};
+
+inline constexpr std::size_t setting_count = 3;
+
+const SettingRow& setting_row(Setting setting);
+std::span<const SettingRow> all_setting_rows();
+
+// One value per setting; those a quantity does not take stay 0.
+class QuantitySettings {
+ public:
+  double operator[](Setting setting) const { return values_[static_cast<std::size_t>(setting)]; }
+  double& operator[](Setting setting) { return values_[static_cast<std::size_t>(setting)]; }
+
+ private:
+  std::array<double, setting_count> values_{};
+};
+
+}  // namespace kerbonix

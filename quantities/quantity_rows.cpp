@@ -1,0 +1,235 @@
+// Each point function takes the latitude in radians exactly as the menu programs do,
+// and calls the same function of the core, so a point is the same double as the menu
+// programs' answer for that date and place.
+#include <cstdint>
+
+#include "astro/annual_insolation.h"
+#include "astro/annual_insolation_at_latitude.h"
+#include "astro/caloric_half_years.h"
+#include "astro/daily_insolation.h"
+#include "astro/day_length.h"
+#include "astro/degrees.h"
+#include "astro/longitude_interval_insolation.h"
+#include "astro/monthly_insolation.h"
+#include "astro/orbital_elements.h"
+#include "astro/threshold_insolation.h"
+#include "output_format/enumeration_table.h"
+#include "quantities/quantity.h"
+
+namespace kerbonix {
+
+namespace {
+
+bool daily_true(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
+  out[0] = daily_insolation_true(orbit, place.second, latitude_radians(place.first), so);
+  return false;
+}
+
+bool daily_mean(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
+  out[0] = daily_insolation_mean(orbit, place.second, latitude_radians(place.first), so);
+  return false;
+}
+
+bool monthly(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
+  const MonthlyMean mean =
+      monthly_mean_insolation(orbit, static_cast<std::int32_t>(place.second), latitude_radians(place.first), so);
+  out[0] = mean.value;
+  return !mean.converged && !mean.polar_night;
+}
+
+bool annual_global(const Orbit& orbit, Place, const QuantitySettings&, double so, double* out, std::size_t) {
+  out[0] = annual_mean_insolation(orbit, so);
+  return false;
+}
+
+bool orbit_values(const Orbit& orbit, Place, const QuantitySettings&, double, double* out, std::size_t stride) {
+  const OrbitalElements e = orbital_elements(orbit);
+  out[0] = e.eccentricity;
+  out[stride] = e.obliquity_deg;
+  out[2 * stride] = e.perihelion_deg;
+  out[3 * stride] = e.climatic_precession;
+  out[4 * stride] = e.general_precession_deg;
+  return false;
+}
+
+bool annual(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
+  out[0] = annual_mean_insolation_at_latitude(orbit, latitude_radians(place.first), so);
+  return false;
+}
+
+bool integrated(const Orbit& orbit, Place place, const QuantitySettings& settings, double so, double* out,
+                std::size_t stride) {
+  const IntervalInsolation interval = insolation_between_true_longitudes(
+      orbit, settings[Setting::from_longitude], settings[Setting::to_longitude], latitude_radians(place.first), so);
+  out[0] = interval.energy_GJ_m2;
+  out[stride] = interval.mean;
+  return false;
+}
+
+bool caloric_summer(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
+  out[0] = caloric_half_years(orbit, latitude_radians(place.first), so).summer_GJ_m2;
+  return false;
+}
+
+bool caloric_winter(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
+  out[0] = caloric_half_years(orbit, latitude_radians(place.first), so).winter_GJ_m2;
+  return false;
+}
+
+bool threshold(const Orbit& orbit, Place place, const QuantitySettings& settings, double so, double* out,
+               std::size_t stride) {
+  const ThresholdInsolation days =
+      insolation_at_or_above(orbit, settings[Setting::level], latitude_radians(place.first), so);
+  out[0] = days.energy_GJ_m2;
+  out[stride] = days.days;
+  return false;
+}
+
+bool day_length(const Orbit& orbit, Place place, const QuantitySettings&, double, double* out, std::size_t) {
+  out[0] = day_length_hours(orbit, place.second, latitude_radians(place.first));
+  return false;
+}
+
+constexpr GridAxis latitude_and_true_longitude[] = {GridAxis::latitude, GridAxis::true_longitude};
+constexpr GridAxis latitude_and_mean_longitude[] = {GridAxis::latitude, GridAxis::mean_longitude};
+constexpr GridAxis latitude_and_month[] = {GridAxis::latitude, GridAxis::month};
+constexpr GridAxis latitude_alone[] = {GridAxis::latitude};
+
+constexpr Setting interval[] = {Setting::from_longitude, Setting::to_longitude};
+constexpr Setting threshold_level[] = {Setting::level};
+
+constexpr QuantityField daily_fields[] = {
+    {GridVariable::insolation, "daily mean insolation at the top of the atmosphere", ""}};
+constexpr QuantityField monthly_fields[] = {
+    {GridVariable::insolation, "monthly mean insolation at the top of the atmosphere", ""}};
+constexpr QuantityField annual_global_fields[] = {
+    {GridVariable::insolation, "annual mean insolation at the top of the atmosphere over the globe", ""}};
+constexpr QuantityField orbit_fields[] = {
+    {GridVariable::eccentricity, "eccentricity of the Earth's orbit", ""},
+    {GridVariable::obliquity, "obliquity of the ecliptic", ""},
+    {GridVariable::perihelion_longitude, "longitude of perihelion from the moving vernal equinox", ""},
+    {GridVariable::climatic_precession, "climatic precession, e sin(longitude of perihelion)", ""},
+    {GridVariable::general_precession, "general precession in longitude, not reduced", ""},
+};
+constexpr QuantityField annual_fields[] = {
+    {GridVariable::insolation, "annual mean insolation at the top of the atmosphere", ""}};
+constexpr QuantityField integrated_fields[] = {
+    {GridVariable::energy, "insolation received between the two true longitudes", ""},
+    {GridVariable::insolation, "mean insolation between the two true longitudes", ""}};
+constexpr QuantityField caloric_summer_fields[] = {
+    {GridVariable::energy, "insolation received in the caloric summer half-year", ""}};
+constexpr QuantityField caloric_winter_fields[] = {
+    {GridVariable::energy, "insolation received in the caloric winter half-year", ""}};
+constexpr QuantityField threshold_fields[] = {
+    {GridVariable::energy, "insolation received on the days at or above the threshold", ""},
+    {GridVariable::duration, "days at or above the threshold", ""}};
+constexpr QuantityField day_length_fields[] = {
+    {GridVariable::day_length, "hours between sunrise and sunset, without refraction", ""}};
+
+constexpr QuantityRow rows[] = {
+    {Quantity::daily_true,
+     "daily-true",
+     latitude_and_true_longitude,
+     {},
+     daily_fields,
+     CostClass::point,
+     "daily mean insolation at true longitudes",
+     "--latitude 65 --longitude 90 --dates -1000:0:1 -o june-65N.csv",
+     daily_true},
+    {Quantity::daily_mean,
+     "daily-mean",
+     latitude_and_mean_longitude,
+     {},
+     daily_fields,
+     CostClass::point,
+     "daily mean insolation at mean longitudes",
+     "--latitude -90:90:10 --longitude 0:330:30 --dates 0",
+     daily_mean},
+    {Quantity::monthly,
+     "monthly",
+     latitude_and_month,
+     {},
+     monthly_fields,
+     CostClass::monthly,
+     "monthly mean insolation of a month of 30 degrees",
+     "--latitude -90:90:5 --month 1:12:1 --dates -21,-6,0 --format netcdf -o months.nc",
+     monthly},
+    {Quantity::annual_global,
+     "annual-global",
+     {},
+     {},
+     annual_global_fields,
+     CostClass::date,
+     "global annual mean insolation",
+     "--solution berger1978 --dates -2000:2000:10",
+     annual_global},
+    {Quantity::orbit,
+     "orbit",
+     {},
+     {},
+     orbit_fields,
+     CostClass::date,
+     "eccentricity, obliquity, longitude of perihelion from the moving equinox, climatic precession and general "
+     "precession",
+     "--dates 0,-6,-21,-127",
+     orbit_values},
+    {Quantity::annual,
+     "annual",
+     latitude_alone,
+     {},
+     annual_fields,
+     CostClass::integral,
+     "annual mean insolation at a latitude",
+     "--solution berger1978 --latitude -90:90:1 --dates 0",
+     annual},
+    {Quantity::integrated, "integrated", latitude_alone, interval, integrated_fields, CostClass::integral,
+     "energy (GJ/m2) and mean insolation between two true longitudes",
+     "--latitude 65 --from 0 --to 180 --dates -1000:0:1", integrated},
+    {Quantity::caloric_summer,
+     "caloric-summer",
+     latitude_alone,
+     {},
+     caloric_summer_fields,
+     CostClass::integral,
+     "energy (GJ/m2) of the caloric summer half-year",
+     "--latitude 65 --dates -1000:0:1",
+     caloric_summer},
+    {Quantity::caloric_winter,
+     "caloric-winter",
+     latitude_alone,
+     {},
+     caloric_winter_fields,
+     CostClass::integral,
+     "energy (GJ/m2) of the caloric winter half-year",
+     "--latitude -65:65:130 --dates -1000:0:1",
+     caloric_winter},
+    {Quantity::threshold, "threshold", latitude_alone, threshold_level, threshold_fields, CostClass::integral,
+     "energy (GJ/m2) and duration (days) of the days at or above a daily insolation",
+     "--latitude 65 --level 300 --dates -1000:0:1", threshold},
+    {Quantity::day_length,
+     "day-length",
+     latitude_and_true_longitude,
+     {},
+     day_length_fields,
+     CostClass::point,
+     "hours between sunrise and sunset",
+     "--latitude 0:90:10 --longitude 0:359:1 --dates 0",
+     day_length},
+};
+static_assert(std::size(rows) == quantity_count, "one row per quantity");
+static_assert(rows_in_enumeration_order(rows, &QuantityRow::quantity), "the rows in the order of the quantities");
+
+}  // namespace
+
+const QuantityRow& quantity_row(Quantity quantity) { return rows[static_cast<std::size_t>(quantity)]; }
+
+std::span<const QuantityRow> all_quantity_rows() { return rows; }
+
+const QuantityRow* quantity_named(std::string_view name) {
+  for (const QuantityRow& row : rows) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace kerbonix
