@@ -55,7 +55,7 @@ GridTable parse_batch_csv(std::string_view bytes) {
   std::optional<std::size_t> value_column;
   for (std::size_t c = 0; c < header.size(); ++c) {
     const std::string name(header[c]);
-    const std::optional<GridAxisKind> kind = grid_axis_of_column(name);
+    const std::optional<GridAxis> kind = grid_axis_of_column(name);
     if (kind) {
       for (const GridAxisColumn& axis : table.axes) {
         if (axis.kind == *kind) reject(1, "the column " + name + " twice");

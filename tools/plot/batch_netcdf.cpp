@@ -87,7 +87,7 @@ GridTable read_batch_netcdf(const std::filesystem::path& path) {
     char name[NC_MAX_NAME + 1];
     std::size_t length = 0;
     file.check(nc_inq_dim(file.id(), dimension, name, &length));
-    const std::optional<GridAxisKind> kind = grid_axis_named(name);
+    const std::optional<GridAxis> kind = grid_axis_named(name);
     int coordinate = 0;
     if (!kind) file.reject(std::string("the dimension ") + name + " is not a grid axis");
     if (nc_inq_varid(file.id(), name, &coordinate) != NC_NOERR) {

@@ -14,7 +14,7 @@ std::variant<AxisChoice, UsageError> axis_choice(const std::string& text) {
   const std::size_t equals = text.find('=');
   if (equals == std::string::npos) return UsageError{"--at needs AXIS=VALUE, such as --at date=-21"};
   const std::string axis = text.substr(0, equals);
-  const std::optional<GridAxisKind> kind = grid_axis_named(axis);
+  const std::optional<GridAxis> kind = grid_axis_named(axis);
   if (!kind) {
     return UsageError{"--at " + text + ": no axis " + axis +
                       " (the axes: date, latitude, true_longitude, mean_longitude, month)"};

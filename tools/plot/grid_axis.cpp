@@ -3,6 +3,7 @@
 #include "plot/grid_axis.h"
 
 #include <array>
+#include <iterator>
 #include <cmath>
 
 #include "plot/latitude_text.h"
@@ -11,84 +12,73 @@ namespace kerbonix::plot {
 namespace {
 
 struct AxisNames {
-  GridAxisKind kind;
-  std::string_view column;
-  std::string_view dimension;
+  GridAxis kind;
   std::string_view short_name;
   const char* title;
 };
 
-constexpr std::array<AxisNames, 5> axis_names = {{
-    {GridAxisKind::date, "date_kyr", "time", "date", "Time (thousands of years)"},
-    {GridAxisKind::latitude, "latitude_deg", "latitude", "latitude", "Latitude"},
-    {GridAxisKind::true_longitude, "true_longitude_deg", "true_longitude", "true_longitude",
-     "True longitude (°; 0° at the March equinox)"},
-    {GridAxisKind::mean_longitude, "mean_longitude_deg", "mean_longitude", "mean_longitude",
-     "Mean longitude (°; 0° at the March equinox)"},
-    {GridAxisKind::month, "month", "month", "month", "Month (month 4 begins at the March equinox)"},
-}};
+constexpr AxisNames axis_names[] = {
+    {GridAxis::time, "date", "Time (thousands of years)"},
+    {GridAxis::latitude, "latitude", "Latitude"},
+    {GridAxis::true_longitude, "true_longitude", "True longitude (°; 0° at the March equinox)"},
+    {GridAxis::mean_longitude, "mean_longitude", "Mean longitude (°; 0° at the March equinox)"},
+    {GridAxis::month, "month", "Month (month 4 begins at the March equinox)"},
+};
+static_assert(std::size(axis_names) == std::size(grid_axes) && rows_in_enumeration_order(axis_names, &AxisNames::kind));
 
-const AxisNames& names_of(GridAxisKind kind) { return axis_names[static_cast<int>(kind)]; }
+const AxisNames& names_of(GridAxis kind) { return axis_names[static_cast<int>(kind)]; }
 
-bool is_longitude(GridAxisKind kind) {
-  return kind == GridAxisKind::true_longitude || kind == GridAxisKind::mean_longitude;
-}
+bool is_longitude(GridAxis kind) { return kind == GridAxis::true_longitude || kind == GridAxis::mean_longitude; }
 
 constexpr std::array<const char*, 12> months_from_march = {"Mar", "Apr", "May", "Jun", "Jul", "Aug",
                                                            "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
 
 }  // namespace
 
-std::optional<GridAxisKind> grid_axis_of_column(std::string_view column) {
+std::optional<GridAxis> grid_axis_named(std::string_view name) {
   for (const AxisNames& names : axis_names) {
-    if (column == names.column) return names.kind;
+    const GridAxisDefinition& file_names = grid_axis(names.kind);
+    if (name == file_names.column || name == file_names.name || name == names.short_name) return names.kind;
   }
   return std::nullopt;
 }
 
-std::optional<GridAxisKind> grid_axis_named(std::string_view name) {
-  for (const AxisNames& names : axis_names) {
-    if (name == names.column || name == names.dimension || name == names.short_name) return names.kind;
-  }
-  return std::nullopt;
-}
+std::string_view short_name(GridAxis kind) { return names_of(kind).short_name; }
 
-std::string_view short_name(GridAxisKind kind) { return names_of(kind).short_name; }
+std::string axis_title(GridAxis kind) { return names_of(kind).title; }
 
-std::string axis_title(GridAxisKind kind) { return names_of(kind).title; }
-
-std::string value_phrase(GridAxisKind kind, double value) {
+std::string value_phrase(GridAxis kind, double value) {
   switch (kind) {
-    case GridAxisKind::date:
+    case GridAxis::time:
       return "date " + shortest_number(value) + " kyr";
-    case GridAxisKind::latitude:
+    case GridAxis::latitude:
       return latitude_text(value);
-    case GridAxisKind::true_longitude:
+    case GridAxis::true_longitude:
       return "true longitude " + shortest_number(value) + "°";
-    case GridAxisKind::mean_longitude:
+    case GridAxis::mean_longitude:
       return "mean longitude " + shortest_number(value) + "°";
-    case GridAxisKind::month:
+    case GridAxis::month:
       return "month " + shortest_number(value);
   }
   return shortest_number(value);
 }
 
-std::string tick_text(GridAxisKind kind, double value, const AxisScale& scale) {
+std::string tick_text(GridAxis kind, double value, const AxisScale& scale) {
   const std::string number = tick_label(value, scale);
-  if (kind == GridAxisKind::latitude) {
+  if (kind == GridAxis::latitude) {
     if (number.front() == '-') return number.substr(1) + "° S";
     return number == "0" ? "0°" : number + "° N";
   }
   return is_longitude(kind) ? number + "°" : number;
 }
 
-AxisScale axis_scale(GridAxisKind kind, double low, double high, int target_ticks) {
-  const bool wide_latitudes = kind == GridAxisKind::latitude && high - low > 90;
-  if (!is_longitude(kind) && kind != GridAxisKind::month && !wide_latitudes) {
+AxisScale axis_scale(GridAxis kind, double low, double high, int target_ticks) {
+  const bool wide_latitudes = kind == GridAxis::latitude && high - low > 90;
+  if (!is_longitude(kind) && kind != GridAxis::month && !wide_latitudes) {
     return nice_scale(low, high, target_ticks, AxisBounds::data);
   }
   const double step = wide_latitudes || (is_longitude(kind) && high - low <= 720) ? 30.0
-                      : kind == GridAxisKind::month                               ? 1.0
+                      : kind == GridAxis::month                                   ? 1.0
                                                                                   : 90.0;
   AxisScale scale{low, high, step, {}, 0};
   for (double multiple = std::ceil(low / step - 1e-9); multiple * step <= high + 1e-9 * step; multiple += 1) {
@@ -97,7 +87,7 @@ AxisScale axis_scale(GridAxisKind kind, double low, double high, int target_tick
   return scale;
 }
 
-std::string month_mark(GridAxisKind kind, double value) {
+std::string month_mark(GridAxis kind, double value) {
   if (!is_longitude(kind)) return "";
   const double turns = value / 30;
   if (turns != std::floor(turns)) return "";

@@ -1,26 +1,32 @@
-// Units as the two file kinds write them, and the words of the names.
+// Units as the plotter shows them, and the words of the names.
 #include "plot/grid_table.h"
 
-#include <array>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace kerbonix::plot {
 namespace {
 
-struct UnitNames {
-  std::string_view column_suffix;
-  std::string_view netcdf_units;
+struct ShownUnit {
+  GridUnit unit;
   const char* shown;
 };
 
-constexpr std::array<UnitNames, 6> units = {{
-    {"_W_m2", "W m-2", "W/m²"},
-    {"_GJ_m2", "GJ m-2", "GJ/m²"},
-    {"_days", "day", "days"},
-    {"_hours", "hour", "hours"},
-    {"_deg", "degree", "°"},
-    {"_kyr", "ka", "thousands of years"},
-}};
+constexpr ShownUnit shown_units[] = {
+    {GridUnit::thousand_years, "thousands of years"},
+    {GridUnit::degrees_north, "°"},
+    {GridUnit::degree, "°"},
+    {GridUnit::one, ""},
+    {GridUnit::watts_per_square_metre, "W/m²"},
+    {GridUnit::gigajoules_per_square_metre, "GJ/m²"},
+    {GridUnit::day, "days"},
+    {GridUnit::hour, "hours"},
+};
+static_assert(std::size(shown_units) == std::size(grid_units) &&
+              rows_in_enumeration_order(shown_units, &ShownUnit::unit));
+
+const char* shown(GridUnit unit) { return shown_units[static_cast<int>(unit)].shown; }
 
 std::string words_of(std::string name) {
   for (char& c : name) {
@@ -33,21 +39,15 @@ std::string words_of(std::string name) {
 }  // namespace
 
 ValueQuantity quantity_of_column(const std::string& column) {
-  for (const UnitNames& unit : units) {
-    if (column.size() > unit.column_suffix.size() && column.ends_with(unit.column_suffix)) {
-      return {column.substr(0, column.size() - unit.column_suffix.size()), unit.shown};
-    }
-  }
-  return {column, ""};
+  const std::optional<GridVariable> variable = grid_variable_of_column(column);
+  if (!variable) return {column, ""};
+  const GridVariableDefinition& definition = grid_variable(*variable);
+  return {std::string(definition.name), shown(definition.unit)};
 }
 
 ValueQuantity quantity_of_variable(const std::string& name, const std::string& netcdf_units) {
-  for (const UnitNames& unit : units) {
-    if (netcdf_units == unit.netcdf_units || netcdf_units == std::string(unit.netcdf_units) + "s") {
-      return {name, unit.shown};
-    }
-  }
-  return {name, netcdf_units == "1" ? "" : netcdf_units};
+  const std::optional<GridUnit> unit = grid_unit_of_netcdf(netcdf_units);
+  return {name, unit ? shown(*unit) : netcdf_units};
 }
 
 std::string quantity_name(const ValueQuantity& quantity) { return words_of(quantity.name); }

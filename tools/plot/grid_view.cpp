@@ -13,8 +13,8 @@ namespace kerbonix::plot {
 namespace {
 
 // The vertical axis of a field, first choice first; the other axis runs across.
-constexpr GridAxisKind vertical_preference[] = {GridAxisKind::latitude, GridAxisKind::true_longitude,
-                                                GridAxisKind::mean_longitude, GridAxisKind::month, GridAxisKind::date};
+constexpr GridAxis vertical_preference[] = {GridAxis::latitude, GridAxis::true_longitude, GridAxis::mean_longitude,
+                                            GridAxis::month, GridAxis::time};
 
 bool same_value(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
@@ -37,7 +37,7 @@ std::string axis_list(const std::vector<const GridAxisColumn*>& axes) {
   return list;
 }
 
-const GridAxisColumn& axis_of(const GridTable& table, GridAxisKind kind) {
+const GridAxisColumn& axis_of(const GridTable& table, GridAxis kind) {
   for (const GridAxisColumn& axis : table.axes) {
     if (axis.kind == kind) return axis;
   }
@@ -108,7 +108,7 @@ GridView view_grid(const GridTable& table, const std::vector<AxisChoice>& choice
   }
 
   if (varying.size() == 2) {
-    const auto rank = [](GridAxisKind kind) {
+    const auto rank = [](GridAxis kind) {
       return std::find(std::begin(vertical_preference), std::end(vertical_preference), kind) -
              std::begin(vertical_preference);
     };

@@ -18,8 +18,8 @@ TEST(BatchCsv, ReadsAxesAndTheFirstValueColumn) {
       "-21,-65,NaN,200\n"
       "0,65,2.25,310\n");
   ASSERT_EQ(table.axes.size(), 2u);
-  EXPECT_EQ(table.axes[0].kind, GridAxisKind::date);
-  EXPECT_EQ(table.axes[1].kind, GridAxisKind::latitude);
+  EXPECT_EQ(table.axes[0].kind, GridAxis::time);
+  EXPECT_EQ(table.axes[1].kind, GridAxis::latitude);
   EXPECT_EQ(table.axes[0].values, (std::vector<double>{-21, -21, 0}));
   EXPECT_EQ(table.axes[1].values, (std::vector<double>{65, -65, 65}));
   EXPECT_EQ(table.quantity.name, "energy");

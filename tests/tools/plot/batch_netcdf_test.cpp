@@ -48,8 +48,8 @@ TEST(BatchNetcdf, ReadsTheGridOfTheFirstDataVariable) {
   write_grid(directory / "grid.nc");
   const GridTable table = read_batch_netcdf(directory / "grid.nc");
   ASSERT_EQ(table.axes.size(), 2u);
-  EXPECT_EQ(table.axes[0].kind, GridAxisKind::date);
-  EXPECT_EQ(table.axes[1].kind, GridAxisKind::latitude);
+  EXPECT_EQ(table.axes[0].kind, GridAxis::time);
+  EXPECT_EQ(table.axes[1].kind, GridAxis::latitude);
   EXPECT_EQ(table.axes[0].values, (std::vector<double>{-21, -21, -21, 0, 0, 0}));
   EXPECT_EQ(table.axes[1].values, (std::vector<double>{-65, 0, 65, -65, 0, 65}));
   EXPECT_EQ(table.quantity.name, "insolation");

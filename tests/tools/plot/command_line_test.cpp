@@ -39,9 +39,9 @@ TEST(PlotCommandLine, TakesSlicesATitleAndTheVersion) {
   const auto* options = std::get_if<PlotOptions>(&parsed);
   ASSERT_TRUE(options);
   ASSERT_EQ(options->slice.size(), 2u);
-  EXPECT_EQ(options->slice[0].kind, GridAxisKind::date);
+  EXPECT_EQ(options->slice[0].kind, GridAxis::time);
   EXPECT_EQ(options->slice[0].value, -21.0);
-  EXPECT_EQ(options->slice[1].kind, GridAxisKind::latitude);
+  EXPECT_EQ(options->slice[1].kind, GridAxis::latitude);
   EXPECT_EQ(options->slice[1].value, 65.0);
   EXPECT_EQ(options->title, "Last glacial maximum");
   EXPECT_EQ(options->output_file, "grid.svg");

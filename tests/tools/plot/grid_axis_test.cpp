@@ -11,14 +11,14 @@ namespace kerbonix::plot {
 namespace {
 
 TEST(GridAxis, NamesInFilesAndOnTheCommandLine) {
-  EXPECT_EQ(grid_axis_of_column("date_kyr"), GridAxisKind::date);
-  EXPECT_EQ(grid_axis_of_column("true_longitude_deg"), GridAxisKind::true_longitude);
-  EXPECT_EQ(grid_axis_of_column("month"), GridAxisKind::month);
+  EXPECT_EQ(grid_axis_of_column("date_kyr"), GridAxis::time);
+  EXPECT_EQ(grid_axis_of_column("true_longitude_deg"), GridAxis::true_longitude);
+  EXPECT_EQ(grid_axis_of_column("month"), GridAxis::month);
   EXPECT_EQ(grid_axis_of_column("latitude"), std::nullopt);
   EXPECT_EQ(grid_axis_of_column("obliquity_deg"), std::nullopt);
-  EXPECT_EQ(grid_axis_named("time"), GridAxisKind::date);
-  EXPECT_EQ(grid_axis_named("date"), GridAxisKind::date);
-  EXPECT_EQ(grid_axis_named("mean_longitude"), GridAxisKind::mean_longitude);
+  EXPECT_EQ(grid_axis_named("time"), GridAxis::time);
+  EXPECT_EQ(grid_axis_named("date"), GridAxis::time);
+  EXPECT_EQ(grid_axis_named("mean_longitude"), GridAxis::mean_longitude);
   EXPECT_EQ(grid_axis_named("longitude"), std::nullopt);
 }
 
@@ -27,30 +27,30 @@ TEST(GridAxis, LatitudesReadWithTheirHemisphere) {
   EXPECT_EQ(latitude_text(-65), "65° S");
   EXPECT_EQ(latitude_text(-0.0), "0°");
   EXPECT_EQ(latitude_text(12.5), "12.5° N");
-  EXPECT_EQ(value_phrase(GridAxisKind::latitude, -65), "65° S");
-  EXPECT_EQ(value_phrase(GridAxisKind::date, -21), "date -21 kyr");
-  EXPECT_EQ(value_phrase(GridAxisKind::true_longitude, 90), "true longitude 90°");
-  EXPECT_EQ(value_phrase(GridAxisKind::month, 7), "month 7");
-  const AxisScale scale = axis_scale(GridAxisKind::latitude, -90, 90, 8);
+  EXPECT_EQ(value_phrase(GridAxis::latitude, -65), "65° S");
+  EXPECT_EQ(value_phrase(GridAxis::time, -21), "date -21 kyr");
+  EXPECT_EQ(value_phrase(GridAxis::true_longitude, 90), "true longitude 90°");
+  EXPECT_EQ(value_phrase(GridAxis::month, 7), "month 7");
+  const AxisScale scale = axis_scale(GridAxis::latitude, -90, 90, 8);
   EXPECT_EQ(scale.ticks, (std::vector<double>{-90, -60, -30, 0, 30, 60, 90}));
-  EXPECT_EQ(tick_text(GridAxisKind::latitude, -60, scale), "60° S");
-  EXPECT_EQ(tick_text(GridAxisKind::latitude, 0, scale), "0°");
-  EXPECT_EQ(tick_text(GridAxisKind::latitude, 30, scale), "30° N");
+  EXPECT_EQ(tick_text(GridAxis::latitude, -60, scale), "60° S");
+  EXPECT_EQ(tick_text(GridAxis::latitude, 0, scale), "0°");
+  EXPECT_EQ(tick_text(GridAxis::latitude, 30, scale), "30° N");
 }
 
 TEST(GridAxis, LongitudesAreMarkedByMonthEvery30Degrees) {
-  const AxisScale scale = axis_scale(GridAxisKind::true_longitude, -0.5, 359.5, 10);
+  const AxisScale scale = axis_scale(GridAxis::true_longitude, -0.5, 359.5, 10);
   ASSERT_EQ(scale.ticks.size(), 12u);
   EXPECT_EQ(scale.ticks.front(), 0);
   EXPECT_EQ(scale.ticks.back(), 330);
-  EXPECT_EQ(tick_text(GridAxisKind::true_longitude, 90, scale), "90°");
-  EXPECT_EQ(month_mark(GridAxisKind::true_longitude, 0), "Mar");
-  EXPECT_EQ(month_mark(GridAxisKind::mean_longitude, 270), "Dec");
-  EXPECT_EQ(month_mark(GridAxisKind::true_longitude, 360), "Mar");
-  EXPECT_EQ(month_mark(GridAxisKind::true_longitude, -30), "Feb");
-  EXPECT_EQ(month_mark(GridAxisKind::true_longitude, 45), "");
-  EXPECT_EQ(month_mark(GridAxisKind::latitude, 30), "");
-  EXPECT_EQ(axis_scale(GridAxisKind::month, 0.5, 12.5, 10).ticks.size(), 12u);
+  EXPECT_EQ(tick_text(GridAxis::true_longitude, 90, scale), "90°");
+  EXPECT_EQ(month_mark(GridAxis::true_longitude, 0), "Mar");
+  EXPECT_EQ(month_mark(GridAxis::mean_longitude, 270), "Dec");
+  EXPECT_EQ(month_mark(GridAxis::true_longitude, 360), "Mar");
+  EXPECT_EQ(month_mark(GridAxis::true_longitude, -30), "Feb");
+  EXPECT_EQ(month_mark(GridAxis::true_longitude, 45), "");
+  EXPECT_EQ(month_mark(GridAxis::latitude, 30), "");
+  EXPECT_EQ(axis_scale(GridAxis::month, 0.5, 12.5, 10).ticks.size(), 12u);
 }
 
 TEST(GridTable, NamesAndUnitsOfTheDrawnValue) {

@@ -14,7 +14,7 @@ namespace {
 
 // Rows over the product of the axes' values, the last axis fastest; the value of a row
 // is 100 a + 10 b + c for the indices a, b, c of its axis values.
-GridTable product_table(const std::vector<std::pair<GridAxisKind, std::vector<double>>>& axes) {
+GridTable product_table(const std::vector<std::pair<GridAxis, std::vector<double>>>& axes) {
   GridTable table;
   table.quantity = {"insolation", "W/m²"};
   std::size_t rows = 1;
@@ -39,11 +39,11 @@ GridTable product_table(const std::vector<std::pair<GridAxisKind, std::vector<do
 }
 
 TEST(GridView, OneVaryingAxisIsASeries) {
-  const GridTable table = product_table({{GridAxisKind::date, {-2, -1, 0}}, {GridAxisKind::latitude, {65}}});
+  const GridTable table = product_table({{GridAxis::time, {-2, -1, 0}}, {GridAxis::latitude, {65}}});
   const GridView view = view_grid(table, {});
   const auto* series = std::get_if<GridSeries>(&view.shape);
   ASSERT_TRUE(series);
-  EXPECT_EQ(series->x, GridAxisKind::date);
+  EXPECT_EQ(series->x, GridAxis::time);
   EXPECT_EQ(series->xs, (std::vector<double>{-2, -1, 0}));
   EXPECT_EQ(series->values, (std::vector<double>{0, 10, 20}));
   EXPECT_EQ(grid_title(view), "Insolation, 65° N");
@@ -51,37 +51,36 @@ TEST(GridView, OneVaryingAxisIsASeries) {
 
 TEST(GridView, LatitudeRunsUpAField) {
   // Rows in the file's order: latitude before longitude, descending latitudes.
-  const GridTable table =
-      product_table({{GridAxisKind::latitude, {30, -30}}, {GridAxisKind::true_longitude, {0, 90, 180}}});
+  const GridTable table = product_table({{GridAxis::latitude, {30, -30}}, {GridAxis::true_longitude, {0, 90, 180}}});
   const GridView view = view_grid(table, {});
   const auto* field = std::get_if<GridField>(&view.shape);
   ASSERT_TRUE(field);
-  EXPECT_EQ(field->x, GridAxisKind::true_longitude);
-  EXPECT_EQ(field->y, GridAxisKind::latitude);
+  EXPECT_EQ(field->x, GridAxis::true_longitude);
+  EXPECT_EQ(field->y, GridAxis::latitude);
   EXPECT_EQ(field->ys, (std::vector<double>{-30, 30}));
   // Latitude -30 was the second value (10 a = 10), longitudes 0, 90, 180 give c = 0, 1, 2.
   EXPECT_EQ(field->values, (std::vector<double>{10, 11, 12, 0, 1, 2}));
 }
 
 TEST(GridView, SlicesAGridOfThreeAxes) {
-  const GridTable table = product_table(
-      {{GridAxisKind::date, {-21, 0}}, {GridAxisKind::latitude, {-60, 0, 60}}, {GridAxisKind::month, {1, 7}}});
-  const GridView view = view_grid(table, {{GridAxisKind::date, -21.0000000000001}});
+  const GridTable table =
+      product_table({{GridAxis::time, {-21, 0}}, {GridAxis::latitude, {-60, 0, 60}}, {GridAxis::month, {1, 7}}});
+  const GridView view = view_grid(table, {{GridAxis::time, -21.0000000000001}});
   const auto* field = std::get_if<GridField>(&view.shape);
   ASSERT_TRUE(field);
-  EXPECT_EQ(field->x, GridAxisKind::month);
+  EXPECT_EQ(field->x, GridAxis::month);
   EXPECT_EQ(field->values, (std::vector<double>{0, 1, 10, 11, 20, 21}));
   EXPECT_EQ(grid_title(view), "Insolation, date -21 kyr");
-  const GridView line = view_grid(table, {{GridAxisKind::date, 0}, {GridAxisKind::month, 7}});
+  const GridView line = view_grid(table, {{GridAxis::time, 0}, {GridAxis::month, 7}});
   const auto* series = std::get_if<GridSeries>(&line.shape);
   ASSERT_TRUE(series);
-  EXPECT_EQ(series->x, GridAxisKind::latitude);
+  EXPECT_EQ(series->x, GridAxis::latitude);
   EXPECT_EQ(series->values, (std::vector<double>{101, 111, 121}));
   EXPECT_EQ(grid_title(line), "Insolation, date 0 kyr, month 7");
 }
 
 TEST(GridView, MissingPointsAreNan) {
-  GridTable table = product_table({{GridAxisKind::latitude, {0, 10}}, {GridAxisKind::month, {1, 2}}});
+  GridTable table = product_table({{GridAxis::latitude, {0, 10}}, {GridAxis::month, {1, 2}}});
   for (GridAxisColumn& axis : table.axes) axis.values.pop_back();
   table.values.pop_back();
   const GridView view = view_grid(table, {});
@@ -89,16 +88,16 @@ TEST(GridView, MissingPointsAreNan) {
 }
 
 TEST(GridView, RefusesSlicesItCannotGive) {
-  const GridTable cube = product_table(
-      {{GridAxisKind::date, {-21, 0}}, {GridAxisKind::latitude, {-60, 60}}, {GridAxisKind::true_longitude, {0, 90}}});
+  const GridTable cube =
+      product_table({{GridAxis::time, {-21, 0}}, {GridAxis::latitude, {-60, 60}}, {GridAxis::true_longitude, {0, 90}}});
   const struct {
     std::vector<AxisChoice> choices;
     const char* message;
   } cases[] = {
       {{}, "3 axes vary (date, latitude, true_longitude): fix all but two with --at AXIS=VALUE, such as --at date=-21"},
-      {{{GridAxisKind::month, 7}}, "--at month: the grid has no such axis (its axes: date, latitude, true_longitude)"},
-      {{{GridAxisKind::date, -6}}, "--at date=-6: no such value in the grid (values from -21 to 0)"},
-      {{{GridAxisKind::date, 0}, {GridAxisKind::date, 0}}, "--at date given twice"},
+      {{{GridAxis::month, 7}}, "--at month: the grid has no such axis (its axes: date, latitude, true_longitude)"},
+      {{{GridAxis::time, -6}}, "--at date=-6: no such value in the grid (values from -21 to 0)"},
+      {{{GridAxis::time, 0}, {GridAxis::time, 0}}, "--at date given twice"},
   };
   for (const auto& c : cases) {
     try {
@@ -111,11 +110,11 @@ TEST(GridView, RefusesSlicesItCannotGive) {
 }
 
 TEST(GridView, RefusesRepeatedPointsAndGridsWithoutValues) {
-  GridTable twice = product_table({{GridAxisKind::date, {0, 1}}});
+  GridTable twice = product_table({{GridAxis::time, {0, 1}}});
   twice.axes[0].values.push_back(1);
   twice.values.push_back(5);
   EXPECT_THROW(view_grid(twice, {}), PlotError);
-  GridTable empty = product_table({{GridAxisKind::date, {0, 1}}});
+  GridTable empty = product_table({{GridAxis::time, {0, 1}}});
   for (double& v : empty.values) v = std::nan("");
   EXPECT_THROW(view_grid(empty, {}), PlotError);
 }

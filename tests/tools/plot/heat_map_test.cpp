@@ -12,12 +12,12 @@ namespace kerbonix::plot {
 namespace {
 
 GridView field_view(GridField field, ValueQuantity quantity = {"insolation", "W/m²"}) {
-  return {quantity, {{GridAxisKind::date, 0}}, std::move(field)};
+  return {quantity, {{GridAxis::time, 0}}, std::move(field)};
 }
 
 TEST(HeatMap, CellsReachHalfwayToTheirNeighbours) {
-  const GridView view = field_view(
-      {GridAxisKind::true_longitude, GridAxisKind::latitude, {0, 10, 30}, {-10, 10}, {0, 100, 200, 300, 400, 500}});
+  const GridView view =
+      field_view({GridAxis::true_longitude, GridAxis::latitude, {0, 10, 30}, {-10, 10}, {0, 100, 200, 300, 400, 500}});
   const HeatMap map = build_heat_map(view, std::get<GridField>(view.shape), 720, 400);
   EXPECT_EQ(map.x_edges, (std::vector<double>{-5, 5, 20, 40}));
   EXPECT_EQ(map.y_edges, (std::vector<double>{-20, 0, 20}));
@@ -33,7 +33,7 @@ TEST(HeatMap, CellsReachHalfwayToTheirNeighbours) {
 
 TEST(HeatMap, MergedCellsKeepTheirExtremes) {
   // Ten columns into five: each pair shows the value farther from the field's mean, 82 / 9.
-  GridField field{GridAxisKind::date, GridAxisKind::latitude, {}, {0, 1}, {}};
+  GridField field{GridAxis::time, GridAxis::latitude, {}, {0, 1}, {}};
   for (int i = 0; i < 10; ++i) field.xs.push_back(i);
   const double row[10] = {1, 2, 3, 90, 5, 5, 7, std::nan(""), -40, 9};
   for (int j = 0; j < 2; ++j) field.values.insert(field.values.end(), row, row + 10);
@@ -53,7 +53,7 @@ TEST(HeatMap, MergedCellsKeepTheirExtremes) {
 TEST(HeatMap, ContoursOnlyWhereTheyHelp) {
   const auto step_of = [](double low, double high, ValueQuantity quantity) {
     const GridView view =
-        field_view({GridAxisKind::date, GridAxisKind::latitude, {0, 1}, {0, 1}, {low, high, low, high}}, quantity);
+        field_view({GridAxis::time, GridAxis::latitude, {0, 1}, {0, 1}, {low, high, low, high}}, quantity);
     return build_heat_map(view, std::get<GridField>(view.shape), 720, 400).contour_step;
   };
   EXPECT_EQ(step_of(100, 520, {"insolation", "W/m²"}), 50);

@@ -25,7 +25,7 @@ struct Chart {
   std::string x_label;
   std::string y_label;
   std::vector<ChartSeries> series;
-  std::optional<GridAxisKind> x_axis = std::nullopt;  // a grid's axis: the ticks read as its values
+  std::optional<GridAxis> x_axis = std::nullopt;  // a grid's axis: the ticks read as its values
 };
 
 struct NamedOutputFile {

@@ -16,7 +16,7 @@ struct ValueQuantity {
 };
 
 struct GridAxisColumn {
-  GridAxisKind kind;
+  GridAxis kind;
   std::vector<double> values;  // one per row, finite
 };
 
@@ -26,11 +26,12 @@ struct GridTable {
   std::vector<double> values;  // one per row; NaN where the value is missing
 };
 
-// The quantity of a CSV value column name: a known unit suffix (_W_m2, _GJ_m2, _days,
-// _hours, _deg) split off, or no unit.
+// The quantity of a CSV value column: a variable of the grid files (insolation_W_m2 is
+// insolation in W/m²), else the column's name without a unit.
 ValueQuantity quantity_of_column(const std::string& column);
 
-// The quantity of a NetCDF variable from its name and units attribute ("W m-2").
+// The quantity of a NetCDF variable from its name and units attribute ("W m-2"); units
+// that are not those of the grid files are shown as written.
 ValueQuantity quantity_of_variable(const std::string& name, const std::string& units);
 
 // "Insolation (W/m²)", "Eccentricity".

@@ -13,24 +13,24 @@ namespace kerbonix::plot {
 
 // One --at choice: an axis and the grid value to keep.
 struct AxisChoice {
-  GridAxisKind kind;
+  GridAxis kind;
   double value;
 };
 
 struct FixedAxis {
-  GridAxisKind kind;
+  GridAxis kind;
   double value;
 };
 
 struct GridSeries {
-  GridAxisKind x;
+  GridAxis x;
   std::vector<double> xs;      // ascending
   std::vector<double> values;  // one per x; NaN where missing
 };
 
 struct GridField {
-  GridAxisKind x;
-  GridAxisKind y;
+  GridAxis x;
+  GridAxis y;
   std::vector<double> xs;      // ascending
   std::vector<double> ys;      // ascending
   std::vector<double> values;  // row by row: values[j * xs.size() + i] at (xs[i], ys[j]); NaN where missing

@@ -13,8 +13,8 @@ struct HeatMap {
   std::string title;
   std::string value_title;  // "Insolation (W/m²)"
   std::string value_unit;   // "W/m²"; empty for a pure number
-  GridAxisKind x;
-  GridAxisKind y;
+  GridAxis x;
+  GridAxis y;
   std::vector<double> xs;  // cell centres, ascending
   std::vector<double> ys;
   std::vector<double> x_edges;  // cell bounds: xs.size() + 1 of them
