@@ -1,0 +1,53 @@
+// The values of a date over a box of places: the fields lie a stride apart with the
+// second axis fastest, and a date without an orbit is NaN in every field.
+#include "quantities/date_values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace kerbonix {
+namespace {
+
+constexpr double so = 1365.0;
+constexpr Orbit orbit{-0.0030891143771768176, 0.016436158530627663, 0.409214631315809, 0.024342042431897044};
+constexpr double untouched = -7777.0;
+
+TEST(DateValues, FieldsAStrideApartWithTheSecondAxisFastest) {
+  const QuantityRow& integrated = quantity_row(Quantity::integrated);
+  QuantitySettings settings;
+  settings[Setting::to_longitude] = 180.0;
+  const double latitudes[] = {-65.0, 0.0, 65.0};
+  const double no_axis[] = {0.0};
+  constexpr std::size_t stride = 4;
+  std::vector<double> out(2 * stride, untouched);
+  EXPECT_EQ(date_values(integrated, &orbit, latitudes, no_axis, settings, so, out.data(), stride), 0u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    double point[2];
+    integrated.point(orbit, {latitudes[k], 0.0}, settings, so, point, 1);
+    EXPECT_EQ(out[k], point[0]);
+    EXPECT_EQ(out[stride + k], point[1]);
+  }
+  EXPECT_EQ(out[3], untouched);
+
+  const QuantityRow& daily = quantity_row(Quantity::daily_true);
+  const double longitudes[] = {0.0, 90.0};
+  std::vector<double> grid(6);
+  date_values(daily, &orbit, latitudes, longitudes, {}, so, grid.data(), grid.size());
+  const auto daily_at = [&](double latitude, double longitude) {
+    double value = 0.0;
+    daily.point(orbit, {latitude, longitude}, {}, so, &value, 1);
+    return value;
+  };
+  EXPECT_EQ(grid[1], daily_at(-65.0, 90.0));
+  EXPECT_EQ(grid[4], daily_at(65.0, 0.0));
+
+  std::fill(out.begin(), out.end(), untouched);
+  EXPECT_EQ(date_values(integrated, nullptr, latitudes, no_axis, settings, so, out.data(), stride), 0u);
+  for (std::size_t i : {0, 1, 2, 4, 5, 6}) EXPECT_TRUE(std::isnan(out[i])) << i;
+  EXPECT_EQ(out[3], untouched);
+}
+
+}  // namespace
+}  // namespace kerbonix

@@ -1,0 +1,116 @@
+// Every row at a latitude gives, to the bit, the double of the menu programs' computation
+// for the same answers: the latitude converted as the menu converts it, times pi and
+// then over 180. radians_from_degrees differs from it in the last bit at 41, 46, 59 and
+// 67 degrees, so a row or a menu that switched to it would fail here.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "astro/annual_insolation_at_latitude.h"
+#include "astro/caloric_half_years.h"
+#include "astro/daily_insolation.h"
+#include "astro/day_length.h"
+#include "astro/degrees.h"
+#include "astro/longitude_interval_insolation.h"
+#include "astro/monthly_insolation.h"
+#include "astro/threshold_insolation.h"
+#include "driver/run_dialogues.h"
+#include "driver/run_series.h"
+#include "quantities/quantity.h"
+
+namespace kerbonix {
+namespace {
+
+constexpr double menu_latitudes[] = {41, 46, 59, 67};
+constexpr double so = 1365.0;
+// The bundled tables' orbit of 1950.
+constexpr Orbit orbit{-0.0030891143771768176, 0.016436158530627663, 0.409214631315809, 0.024342042431897044};
+
+// The conversion as the specification writes it.
+double specified_radians(double latitude_deg) { return latitude_deg * 3.141592653589793 / 180.0; }
+
+TEST(MenuLatitudes, TheMenusConversionIsNotRadiansFromDegreesAtTheseLatitudes) {
+  for (double latitude : menu_latitudes) {
+    RunRequest request;
+    request.latitude_deg = latitude;
+    convert_latitude(request);
+    EXPECT_EQ(request.latitude_rad, specified_radians(latitude)) << latitude;
+    EXPECT_NE(radians_from_degrees(latitude), specified_radians(latitude)) << latitude;
+  }
+}
+
+// The first field of the row's point at the latitude and the second place value.
+double row_value(Quantity quantity, double latitude, double second, const QuantitySettings& settings) {
+  double out[2] = {};
+  quantity_row(quantity).point(orbit, {latitude, second}, settings, so, out, 1);
+  return out[0];
+}
+
+struct LatitudeCase {
+  const char* name;
+  Quantity quantity;
+  double second;                                    // the longitude or the month
+  std::function<double(double latitude_rad)> core;  // the same field from the core
+};
+
+TEST(MenuLatitudes, EveryRowAtALatitudeIsTheCoresValueAtTheMenusRadians) {
+  QuantitySettings settings;
+  settings[Setting::from_longitude] = 30.0;
+  settings[Setting::to_longitude] = 200.0;
+  settings[Setting::level] = 300.0;
+  const LatitudeCase cases[] = {
+      {"daily-true", Quantity::daily_true, 90.0,
+       [](double phi) { return daily_insolation_true(orbit, 90.0, phi, so); }},
+      {"daily-mean", Quantity::daily_mean, 200.0,
+       [](double phi) { return daily_insolation_mean(orbit, 200.0, phi, so); }},
+      {"monthly", Quantity::monthly, 7.0, [](double phi) { return monthly_mean_insolation(orbit, 7, phi, so).value; }},
+      {"annual", Quantity::annual, 0.0, [](double phi) { return annual_mean_insolation_at_latitude(orbit, phi, so); }},
+      {"integrated", Quantity::integrated, 0.0,
+       [](double phi) { return insolation_between_true_longitudes(orbit, 30.0, 200.0, phi, so).energy_GJ_m2; }},
+      {"caloric-summer", Quantity::caloric_summer, 0.0,
+       [](double phi) { return caloric_half_years(orbit, phi, so).summer_GJ_m2; }},
+      {"caloric-winter", Quantity::caloric_winter, 0.0,
+       [](double phi) { return caloric_half_years(orbit, phi, so).winter_GJ_m2; }},
+      {"threshold", Quantity::threshold, 0.0,
+       [](double phi) { return insolation_at_or_above(orbit, 300.0, phi, so).energy_GJ_m2; }},
+      {"day-length", Quantity::day_length, 80.0, [](double phi) { return day_length_hours(orbit, 80.0, phi); }},
+  };
+  for (const LatitudeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool another_conversion_shows = false;
+    for (double latitude : menu_latitudes) {
+      const double expected = c.core(specified_radians(latitude));
+      EXPECT_EQ(row_value(c.quantity, latitude, c.second, settings), expected) << latitude;
+      another_conversion_shows |= c.core(radians_from_degrees(latitude)) != expected;
+    }
+    // Else this row would pass with either conversion.
+    EXPECT_TRUE(another_conversion_shows);
+  }
+}
+
+// The menu's own run: its dialogue's conversion, then its computation of the kind.
+TEST(MenuLatitudes, TheMenusComputationIsTheRowsDouble) {
+  const struct {
+    RunKind kind;
+    Quantity quantity;
+    double second;
+  } runs[] = {{RunKind::true_longitude, Quantity::daily_true, 90.0},
+              {RunKind::mean_longitude, Quantity::daily_mean, 200.0},
+              {RunKind::monthly, Quantity::monthly, 7.0}};
+  for (const auto& run : runs) {
+    for (double latitude : menu_latitudes) {
+      RunRequest request;
+      request.kind = run.kind;
+      request.latitude_deg = latitude;
+      request.true_longitude_deg = run.second;
+      request.mean_longitude_deg = run.second;
+      request.month = static_cast<std::int32_t>(run.second);
+      convert_latitude(request);
+      EXPECT_EQ(compute_insolation(request, orbit, so), row_value(run.quantity, latitude, run.second, {}))
+          << quantity_row(run.quantity).name << " at " << latitude;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kerbonix
