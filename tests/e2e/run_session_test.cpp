@@ -9,6 +9,7 @@
 
 #include "astro/annual_insolation.h"
 #include "astro/daily_insolation.h"
+#include "astro/degrees.h"
 #include "astro/monthly_insolation.h"
 #include "tests/e2e/fixtures.h"
 #include "tests/e2e/session.h"
@@ -46,6 +47,7 @@ std::string headed_lines(std::initializer_list<double> dates, const std::functio
 
 double annual_mean(const Orbit& o) { return annual_mean_insolation(o, so); }
 
+// Angles of the test orbits; latitudes are converted as the programs convert them.
 const double deg = 3.141592653589793 / 180.0;
 
 const std::string exited = record(" Insolation program exited.");
@@ -97,7 +99,7 @@ TEST_F(RunSession, TrueLongitudeRunWritesItsDialogueHeadersAndOneLinePerDate) {
     std::string expected = record(" Latitude(\xB0)       True Longitude in \xB0") + record(c.place_line) +
                            record(" Year(x10^3)       Insolation(W/m^2)");
     expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [&](const Orbit& o) {
-      return daily_insolation_true(o, c.longitude, c.latitude * deg, so);
+      return daily_insolation_true(o, c.longitude, latitude_radians(c.latitude), so);
     });
     EXPECT_EQ(output("out.txt"), expected) << c.latitude;
   }
@@ -127,7 +129,7 @@ TEST_F(RunSession, MeanLongitudeDialogueShowsTheDateTable) {
   std::string expected = record(" Latitude(\xB0)       Mean Longitude(\xB0)") +
                          record("      -30.                400.") + record(" Year(x10^3)       Insolation(W/m^2)");
   expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0},
-                           [](const Orbit& o) { return daily_insolation_mean(o, 400.0, -30.0 * deg, so); });
+                           [](const Orbit& o) { return daily_insolation_mean(o, 400.0, latitude_radians(-30.0), so); });
   EXPECT_EQ(output("mean.txt"), expected);
 }
 
@@ -145,8 +147,9 @@ TEST_F(RunSession, MonthlyDialogueShowsTheMonthTableAndUsesMonthThirteenAsTyped)
   EXPECT_EQ(r.console, one_run_console(dialogue));
   std::string expected = record(" Latitude(\xB0)       Month") + record("       66.                 13.") +
                          record(" Year(x10^3)       Insolation(W/m^2)");
-  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0},
-                           [](const Orbit& o) { return monthly_mean_insolation(o, 13, 65.5 * deg, so).value; });
+  expected += headed_lines({-3000.0, -2000.0, -1000.0, 0.0}, [](const Orbit& o) {
+    return monthly_mean_insolation(o, 13, latitude_radians(65.5), so).value;
+  });
   EXPECT_EQ(output("month.txt"), expected);
 }
 
@@ -312,8 +315,9 @@ TEST_F(RunSession, TypicalRequestOverAMillionYears) {
   EXPECT_NE(r.console.find(dates_echo(" -1000000.00000000", "  0.000000000000000")), std::string::npos);
   std::string file = output("typical.txt");
   Orbit first = table_orbit(-1000.0), last = table_orbit(0.0);
-  const std::string first_line = headed_line(-1000000.0, daily_insolation_true(first, 90.0, 65.0 * deg, so));
-  const std::string last_line = headed_line(0.0, daily_insolation_true(last, 90.0, 65.0 * deg, so));
+  const std::string first_line =
+      headed_line(-1000000.0, daily_insolation_true(first, 90.0, latitude_radians(65.0), so));
+  const std::string last_line = headed_line(0.0, daily_insolation_true(last, 90.0, latitude_radians(65.0), so));
   const std::string head = record(" Latitude(\xB0)       True Longitude in \xB0") +
                            record("       65.                 90.") + record(" Year(x10^3)       Insolation(W/m^2)");
   EXPECT_EQ(file.substr(0, head.size() + first_line.size()), head + first_line);

@@ -1,0 +1,100 @@
+// Every quantity's grid files from the batch program, CSV and NetCDF, read back by the
+// plotter's readers: the axes of the quantity's row, dates first, the first field with
+// its unit, and the same doubles in both files, NaN where the tables hold no orbit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "batch/command_line.h"
+#include "plot/batch_csv.h"
+#include "plot/batch_netcdf.h"
+#include "quantities/quantity.h"
+#include "tests/e2e/batch_run.h"
+
+namespace kerbonix::e2e {
+namespace {
+
+// A few values of each axis; the month axis takes whole months.
+std::string values_of(GridAxis axis) {
+  switch (axis) {
+    case GridAxis::time:
+      return "-1,-0.5,0";  // -0.5: between two lines of the tables
+    case GridAxis::latitude:
+      return "-65,0,41,65";
+    case GridAxis::true_longitude:
+    case GridAxis::mean_longitude:
+      return "0,90,270";
+    case GridAxis::month:
+      break;
+  }
+  return "1,7";
+}
+
+std::string value_of(Setting setting) {
+  switch (setting) {
+    case Setting::from_longitude:
+      return "0";
+    case Setting::to_longitude:
+      return "180";
+    case Setting::level:
+      break;
+  }
+  return "300";
+}
+
+std::vector<std::string> arguments_of(const QuantityRow& row) {
+  std::vector<std::string> arguments{std::string(row.name), "--dates", values_of(GridAxis::time)};
+  for (GridAxis axis : row.axes)
+    arguments.insert(arguments.end(), {std::string(batch::axis_option(axis).option), values_of(axis)});
+  for (Setting setting : row.settings)
+    arguments.insert(arguments.end(), {batch::setting_option(setting), value_of(setting)});
+  return arguments;
+}
+
+bool same_double(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+TEST(BatchPlotRoundTrip, EveryQuantitysFilesReadBackByThePlotter) {
+  testing::ScratchDirectory dir;
+  copy_default_data(dir.path());
+  for (const QuantityRow& row : all_quantity_rows()) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> csv_arguments = arguments_of(row);
+    csv_arguments.insert(csv_arguments.end(), {"-o", "grid.csv"});
+    std::vector<std::string> netcdf_arguments = arguments_of(row);
+    netcdf_arguments.insert(netcdf_arguments.end(), {"--format", "netcdf", "-o", "grid.nc"});
+    for (const auto& arguments : {csv_arguments, netcdf_arguments}) {
+      const BatchOutcome outcome = run_batch(dir.path(), arguments);
+      ASSERT_EQ(outcome.status, 0) << outcome.error_output;
+    }
+    const plot::GridTable csv = plot::read_batch_csv(dir / "grid.csv");
+    const plot::GridTable netcdf = plot::read_batch_netcdf(dir / "grid.nc");
+
+    std::vector<GridAxis> axes{GridAxis::time};
+    axes.insert(axes.end(), row.axes.begin(), row.axes.end());
+    std::size_t points = 3;
+    for (GridAxis axis : row.axes) points *= axis == GridAxis::latitude ? 4 : axis == GridAxis::month ? 2 : 3;
+    for (const plot::GridTable* table : {&csv, &netcdf}) {
+      ASSERT_EQ(table->axes.size(), axes.size());
+      for (std::size_t a = 0; a < axes.size(); ++a) {
+        EXPECT_EQ(table->axes[a].kind, axes[a]);
+        EXPECT_EQ(table->axes[a].values, csv.axes[a].values);
+      }
+      EXPECT_EQ(table->quantity.name, grid_variable(row.fields.front().variable).name);
+      EXPECT_EQ(table->quantity.unit.empty(), grid_variable(row.fields.front().variable).unit == GridUnit::one);
+      ASSERT_EQ(table->values.size(), points);
+    }
+    EXPECT_EQ(netcdf.quantity.unit, csv.quantity.unit);
+    std::size_t missing = 0;
+    for (std::size_t p = 0; p < points; ++p) {
+      EXPECT_TRUE(same_double(netcdf.values[p], csv.values[p]))
+          << p << ": " << netcdf.values[p] << " " << csv.values[p];
+      if (std::isnan(csv.values[p])) ++missing;
+    }
+    EXPECT_EQ(missing, points / 3);  // the dates between the lines, and no other point
+  }
+}
+
+}  // namespace
+}  // namespace kerbonix::e2e
