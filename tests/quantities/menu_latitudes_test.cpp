@@ -17,14 +17,15 @@
 #include "driver/run_dialogues.h"
 #include "driver/run_series.h"
 #include "quantities/quantity.h"
+#include "tests/quantities/orbit_of_1950.h"
 
 namespace kerbonix {
 namespace {
 
+using testing::so;
+constexpr const Orbit& orbit = testing::orbit_of_1950;
+
 constexpr double menu_latitudes[] = {41, 46, 59, 67};
-constexpr double so = 1365.0;
-// The bundled tables' orbit of 1950.
-constexpr Orbit orbit{-0.0030891143771768176, 0.016436158530627663, 0.409214631315809, 0.024342042431897044};
 
 // The conversion as the specification writes it.
 double specified_radians(double latitude_deg) { return latitude_deg * 3.141592653589793 / 180.0; }

@@ -6,11 +6,14 @@
 
 #include <vector>
 
+#include "tests/quantities/orbit_of_1950.h"
+
 namespace kerbonix {
 namespace {
 
-constexpr double so = 1365.0;
-constexpr Orbit orbit{-0.0030891143771768176, 0.016436158530627663, 0.409214631315809, 0.024342042431897044};
+using testing::so;
+constexpr const Orbit& orbit = testing::orbit_of_1950;
+
 constexpr double untouched = -7777.0;
 
 TEST(QuantityRows, EachPointFunctionWritesTheFieldsOfItsRow) {
