@@ -61,9 +61,9 @@ using PointFunction = bool (*)(const Orbit& orbit, Place place, const QuantitySe
 
 struct QuantityRow {
   Quantity quantity;
-  std::string_view name;              // as typed on the command line
-  std::span<const GridAxis> axes;     // the place axes, the dates apart
-  std::span<const Setting> settings;  // each required, the others refused
+  std::string_view name;                   // as typed on the command line
+  std::span<const GridAxis> axes = {};     // the place axes, the dates apart
+  std::span<const Setting> settings = {};  // each required, the others refused
   std::span<const QuantityField> fields;
   CostClass cost;
   std::string_view help;     // what a point holds, for the help
