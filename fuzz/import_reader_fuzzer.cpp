@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   std::vector<tables::ImportedOrbit> dates;
   try {
-    dates = tables::read_orbit_columns(text, chosen, fuzz::source);
+    dates = tables::read_orbit_columns(text, chosen, fuzz::source).dates;
   } catch (const std::runtime_error& error) {
     const std::size_t line_count = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     fuzz::check_refusal(error.what(), line_count);

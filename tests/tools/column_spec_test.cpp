@@ -41,6 +41,15 @@ TEST(TablesColumnSpec, TakesHeaderNamesInAnyOrderWithBlanks) {
             TimeUnit::years);
 }
 
+// ka is the unit of time that Kerbonix-batch writes into its NetCDF files.
+TEST(TablesColumnSpec, TakesKaAsKyrAndNamesWithBlanksAndBrackets) {
+  const ColumnSpec chosen =
+      parse_column_spec("time=Age [ka BP]:ka:past-positive,eccentricity=2,obliquity=Obl [deg]:deg,perihelion=4:deg");
+  EXPECT_EQ(chosen.time_unit, TimeUnit::kyr);
+  EXPECT_EQ(chosen.time.name, "Age [ka BP]");
+  EXPECT_EQ(chosen.obliquity.name, "Obl [deg]");
+}
+
 struct BadSpec {
   const char* name;
   const char* text;
@@ -57,7 +66,7 @@ const BadSpec bad_specs[] = {
     {"ColumnZero", "time=0:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:rad",
      "columns are counted from 1, so time=0 names none"},
     {"TimeWithoutUnit", "time=1,eccentricity=2,obliquity=3:rad,perihelion=4:rad",
-     "time needs its unit: time=N:yr, :kyr or :Myr"},
+     "time needs its unit: time=N:yr, :kyr (or :ka) or :Myr"},
     {"AngleWithoutUnit", "time=1:kyr,eccentricity=2,obliquity=3,perihelion=4:rad",
      "obliquity needs its unit: obliquity=N:deg or :rad"},
     {"TwoUnits", "time=1:kyr:yr,eccentricity=2,obliquity=3:rad,perihelion=4:rad", "time is given two units"},

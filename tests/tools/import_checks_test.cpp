@@ -56,8 +56,18 @@ const Fault faults[] = {
     {"NotAFiniteNumber", "0 0.01 23 nan\n", ", line 1: column 4 (perihelion): \"nan\" is not a number"},
     {"BeyondADouble", "0 0.01 23 1e999\n", ", line 1: column 4 (perihelion): \"1e999\" is not a number"},
     {"BeyondADoubleInDigits", "0 0.01 23 " + std::string(400, '1') + "\n", ", line 1: column 4 (perihelion): \"111111"},
-    {"EmptyField", "0,0.01,,100\n", ", line 1: column 3 (obliquity): \"\" is not a number"},
+    {"EmptyField", "0,0.01,,100\n", ", line 1: column 3 (obliquity) is empty"},
     {"NoDataLine", "# a comment only\n\n   \n", ": holds no data line"},
+    {"EmptyCellOfATabSeparatedFile", "time\te\tobl\tperi\n0\t0.01\t23\t100\n-1\t0.01\t\t100\n",
+     ", line 3: column 3 (obliquity) is empty"},
+    {"ShortRowOfATabSeparatedFile", "time\te\tobl\tperi\n0\t0.01\t23\n",
+     ", line 2: 3 columns, but --columns reads column 4"},
+    {"DescriptionWithoutEnd", "# solution\n/* DATA DESCRIPTION:\n0 0.01 23 100\n",
+     ", line 2: the description that begins here with /* has no end */"},
+    {"DescriptionOnly", "/* a description */\n", ": holds no data line"},
+    {"NameWithItsUnitTwice", "Obl [deg]\tObl [rad]\tt\te\tp\n23\t0.4\t0\t0.01\t100\n",
+     ", line 1: the header row has two columns \"Obl\"",
+     "time=t:kyr,eccentricity=e,obliquity=Obl:deg,perihelion=p:deg"},
     {"HeaderOnly", "time e obliquity perihelion\n", ": holds a header row and no data line"},
     {"UnknownName", "time e obliquity perihelion\n0 0.01 23 100\n", ", line 1: the header row has no column \"ecc\"",
      "time=time:kyr,eccentricity=ecc,obliquity=obliquity:deg,perihelion=perihelion:deg"},
@@ -110,6 +120,45 @@ TEST(TablesImportGap, IsWarnedOnceAtTheFirstGapAndImported) {
                                   "years apart; the run of Kerbonix.par steps by the latter and misses dates beyond "
                                   "here (first gap only)\n");
   EXPECT_EQ(testing::read_table(scratch / "out" / "precession-neg.dat").size(), 5u);
+}
+
+// Two common mistakes import without a fault but with a warning naming the option
+// to use: ages read as dates after 1950, and degrees read as radians.
+TEST(TablesImportWarning, NamesTheOptionForAgesAndForDegrees) {
+  struct Case {
+    const char* text;
+    const char* columns;
+    std::string warning;  // after "Kerbonix-tables: warning: in.txt"
+  };
+  const Case cases[] = {
+      {"0 0.01 23 100\n1 0.01 23 100\n2 0.01 23 100\n", degree_columns,
+       ": no date lies before 1950 (the dates run from 0 to 2 thousand years after it), so Kerbonix.par runs on the "
+       "date 0 alone; for ages counted positive into the past, give time=1:UNIT:past-positive"},
+      {"age e o p\n0 0.01 23 100\n-1 0.01 23 100\n",
+       "time=age:kyr:past-positive,eccentricity=e,obliquity=o:deg,perihelion=p:deg",
+       ": no date lies before 1950 (the dates run from 0 to 1 thousand years after it), so Kerbonix.par runs on the "
+       "date 0 alone; for times counted negative into the past, leave :past-positive out of time=age"},
+      {"0 0.01 0.41 1.78\n-1 0.01 0.41 102.5\n-2 0.01 0.41 200\n", radian_columns,
+       ", line 2: perihelion 102.5 lies beyond 2 pi, but --columns reads it in radians; for degrees, give "
+       "perihelion=4:deg (first line only)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const kerbonix::testing::ScratchDirectory scratch;
+    const auto run = import_text(scratch, c.text, c.columns);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.error_output, "Kerbonix-tables: warning: " + (scratch / "in.txt").string() + c.warning + "\n");
+    EXPECT_TRUE(run.output.starts_with("Kerbonix-tables: 3 dates from ") ||
+                run.output.starts_with("Kerbonix-tables: 2 dates from"))
+        << run.output;
+  }
+  // Within 2 pi, and within 3 pi for the Sun's perihelion, radians are taken without a word.
+  const kerbonix::testing::ScratchDirectory scratch;
+  const auto sun =
+      import_text(scratch, "0 0.01 0.41 9.4\n", "time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:rad:sun");
+  EXPECT_EQ(sun.error_output, "");
+  EXPECT_EQ(sun.output,
+            "Kerbonix-tables: 1 date, 0 thousand years after 1950, imported into " + (scratch / "out").string() + "\n");
 }
 
 TEST(TablesImportGap, EvenStepsOfAnInexactSpacingAreNoGap) {

@@ -67,6 +67,15 @@ const Form forms[] = {
      "time=1:yr:past-positive,eccentricity=2,obliquity=3:deg,perihelion=4:deg"},
     {"SunPerihelion", "-2 0.01 22.5 280\n-1 0.011 23 290\n0 0.012 23.5 300\n1 0.013 24 310\n",
      "time=1:kyr,eccentricity=2,obliquity=3:deg,perihelion=4:deg:sun"},
+    {"TimeInKa", plain_text, "time=1:ka,eccentricity=2,obliquity=3:deg,perihelion=4:deg"},
+    // As paleoclimate data are often published: a description block, a tab-separated header
+    // row whose names carry their unit in brackets, and empty cells in columns not chosen.
+    {"TabSeparatedWithDescriptionAndUnits",
+     "/* DATA DESCRIPTION:\nCitation:\tSomeone (2004): an orbital solution\n# not a comment in here\n"
+     "Parameter(s):\tAge [ka BP]\t*/\n"
+     "Age [ka BP]\tEcc\tNote\tObl [deg]\tPeri [deg]\n"
+     "2\t0.01\t\t22.5\t100\n1\t0.011\tsmall gap\t23\t110\r\n0\t0.012\t\t23.5\t120\n-1\t0.013\t \t24\t130\n",
+     "time=Age:kyr:past-positive,eccentricity=Ecc,obliquity=Obl:deg,perihelion=Peri [deg]:deg"},
 };
 
 class TablesImportForm : public ::testing::TestWithParam<Form> {};
@@ -92,7 +101,8 @@ TEST(TablesImportLines, HoldTheOrbitFromTheMovingEquinoxWithoutPrecession) {
   const auto run = testing::run_generator(
       {"--import", input.string(), "--columns", plain_columns, "--out", scratch.path().string()});
   ASSERT_EQ(run.status, 0) << run.error_output;
-  EXPECT_EQ(run.output, "Kerbonix-tables: 4 dates imported into " + scratch.path().string() + "\n");
+  EXPECT_EQ(run.output, "Kerbonix-tables: 4 dates from -2 to 1 thousand years after 1950, imported into " +
+                            scratch.path().string() + "\n");
 
   struct Expected {
     double date, e, obliquity_deg, perihelion_deg;

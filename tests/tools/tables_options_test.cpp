@@ -33,8 +33,8 @@ struct BadCommandLine {
 };
 
 const BadCommandLine bad_command_lines[] = {
-    {"UnknownOption", {"--verbose"}, "unknown option \"--verbose\""},
-    {"MissingValue", {"--span"}, "option --span needs a value"},
+    {"UnknownOption", {"--verbose"}, "The following argument was not expected: --verbose"},
+    {"MissingValue", {"--span"}, "--span: 1 required KYR missing"},
     {"WordForStep", {"--step", "one"}, "option --step needs a number, not \"one\""},
     {"UnitAfterNumber", {"--step", "1kyr"}, "option --step needs a number, not \"1kyr\""},
     {"EmptySpan", {"--span", ""}, "option --span needs a number, not \"\""},
@@ -90,15 +90,41 @@ TEST(TablesCommandLine, DefaultsToAMillionYearsInStepsOfOneThousand) {
   EXPECT_EQ(options->step_kyr, 1.0);
 }
 
+// Every refusal is one line that ends by pointing to --help, with the usage status;
+// an option given twice is refused, not taken at its last value.
+TEST(TablesCommandLine, RefusalsAreOneLineEndingInTheHelpAndRepeatsAreRefused) {
+  const kerbonix::testing::ScratchDirectory output;
+  const std::string coefficients = testing::bundled_coefficients_directory().string();
+  const std::vector<std::string> command_lines[] = {
+      {"--coefficients", coefficients, "--out", output.path().string(), "--step", "1", "--step", "2"},
+      {"--coefficients", coefficients, "--out", output.path().string(), "--out", output.path().string()},
+      {"--import", "in.txt", "--columns", "time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:rad", "--out",
+       output.path().string(), "--force", "--force"},
+      {"--coefficients", coefficients, "--out", output.path().string(), "--bogus"},
+      {"--coefficients", coefficients},
+      {"--coefficients", coefficients, "--out", output.path().string(), "--step", "0"},
+  };
+  for (const auto& arguments : command_lines) {
+    SCOPED_TRACE(arguments.back());
+    const auto run = testing::run_generator(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.error_output.starts_with("Kerbonix-tables: ")) << run.error_output;
+    EXPECT_TRUE(run.error_output.ends_with("; see Kerbonix-tables --help\n")) << run.error_output;
+    EXPECT_EQ(run.error_output.find('\n'), run.error_output.size() - 1) << run.error_output;
+    EXPECT_EQ(run.output, "");
+  }
+  expect_directory_empty_of_tables(output.path());
+}
+
 TEST(TablesCommandLine, HelpNeedsNoOtherOption) {
-  EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse_command_line({"--help"})));
+  EXPECT_TRUE(std::holds_alternative<InformationRequest>(parse_command_line({"--help"})));
   const auto run = testing::run_generator({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.error_output.empty());
 }
 
 TEST(TablesCommandLine, VersionIsTheProjectVersion) {
-  EXPECT_TRUE(std::holds_alternative<VersionRequest>(parse_command_line({"--out", "o", "--version"})));
+  EXPECT_TRUE(std::holds_alternative<InformationRequest>(parse_command_line({"--out", "o", "--version"})));
   const auto run = testing::run_generator({"--version"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, "Kerbonix-tables " KERBONIX_VERSION "\n");

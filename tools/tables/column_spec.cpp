@@ -67,7 +67,7 @@ RoleOptions role_options(std::string_view role, const std::vector<std::string_vi
     const auto unknown = [&] { refuse("\"" + std::string(word) + "\" is not an option of " + std::string(role)); };
     if (role == "time") {
       if (word == "yr") set_once(options.time_unit, TimeUnit::years, role, "unit");
-      else if (word == "kyr") set_once(options.time_unit, TimeUnit::kyr, role, "unit");
+      else if (word == "kyr" || word == "ka") set_once(options.time_unit, TimeUnit::kyr, role, "unit");
       else if (word == "Myr") set_once(options.time_unit, TimeUnit::myr, role, "unit");
       else if (word == "past-negative") set_once(options.past_positive, false, role, "direction");
       else if (word == "past-positive") set_once(options.past_positive, true, role, "direction");
@@ -81,7 +81,7 @@ RoleOptions role_options(std::string_view role, const std::vector<std::string_vi
       unknown();
     }
   }
-  if (role == "time" && !options.time_unit) refuse("time needs its unit: time=N:yr, :kyr or :Myr");
+  if (role == "time" && !options.time_unit) refuse("time needs its unit: time=N:yr, :kyr (or :ka) or :Myr");
   if (role != "time" && role != "eccentricity" && !options.angle) {
     refuse(std::string(role) + " needs its unit: " + std::string(role) + "=N:deg or :rad");
   }
@@ -130,12 +130,15 @@ ColumnSpec parse_column_spec(std::string_view text) {
 
 std::string_view column_spec_help() {
   return "COLUMNS names the four columns, in any order, as role=column:options separated by commas:\n"
-         "  time=N:UNIT[:past-negative|:past-positive]   UNIT yr, kyr or Myr; the past negative by default\n"
+         "  time=N:UNIT[:past-negative|:past-positive]   UNIT yr, kyr or Myr (ka is kyr); the past\n"
+         "      negative by default\n"
          "  eccentricity=N\n"
          "  obliquity=N:deg|:rad\n"
          "  perihelion=N:deg|:rad[:earth|:sun]   the longitude of perihelion from the moving equinox,\n"
          "      of the Earth (about 102 deg in 1950, the default) or of the Sun (about 282 deg)\n"
-         "  N is a column number counted from 1, or a name of the file's header row.\n"
+         "  N is a column number counted from 1, or a name of the file's header row, whole or\n"
+         "  without the unit in brackets that ends it (Obl for \"Obl [deg]\"); a name holding a\n"
+         "  comma, colon or equals sign is chosen by its number.\n"
          "  Example: time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:deg:sun\n";
 }
 

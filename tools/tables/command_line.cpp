@@ -1,17 +1,19 @@
-// Options are "--name value" pairs and the flags --force, --help and --version.
-// --import chooses the import; without it the series are evaluated, and each
-// mode refuses the options of the other.
+// The options are parsed by CLI11, each taken at most once; --import chooses the
+// import; without it the series are evaluated, and each mode refuses the options of
+// the other. Numbers are read by the decimal reader of every command line.
 #include "tables/command_line.h"
 
-#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string_view>
 
+#include "cli/parse_arguments.h"
 #include "decimal/decimal_text.h"
 
 namespace kerbonix::tables {
 namespace {
+
+constexpr std::string_view program = "Kerbonix-tables";
 
 // Larger tables would be hundreds of megabytes; no run needs them.
 constexpr double max_dates_per_half = 1'000'000.0;
@@ -22,22 +24,37 @@ struct OptionRule {
   std::string_view name;
   bool takes_value;
   Mode mode;
+  std::string_view value_name;
+  std::string_view help;
 };
 
 constexpr OptionRule option_rules[] = {
-    {"--out", true, Mode::either},
-    {"--coefficients", true, Mode::generate},
-    {"--span", true, Mode::generate},
-    {"--step", true, Mode::generate},
-    {"--import", true, Mode::import},
-    {"--columns", true, Mode::import},
-    {"--span-from", true, Mode::import},
-    {"--span-to", true, Mode::import},
-    {"--solar-constant", true, Mode::import},
-    {"--force", false, Mode::import},
+    {"--out", true, Mode::either, "DIR", "The existing directory that the tables are written into"},
+    {"--coefficients", true, Mode::generate, "DIR", "The directory of the CSV files of the series coefficients"},
+    {"--span", true, Mode::generate, "KYR", "Dates from -KYR to 0 and from 0 to +KYR thousand years (default 1000)"},
+    {"--step", true, Mode::generate, "KYR", "Spacing of the dates in thousand years, greater than 0 (default 1)"},
+    {"--import", true, Mode::import, "FILE", "The text file of the columns of another solution"},
+    {"--columns", true, Mode::import, "COLUMNS", "Which column holds what, in which unit (see below)"},
+    {"--span-from", true, Mode::import, "KYR", "Only the dates from KYR on, thousand years after 1950"},
+    {"--span-to", true, Mode::import, "KYR", "Only the dates up to KYR, thousand years after 1950"},
+    {"--solar-constant", true, Mode::import, "W", "The solar constant of Kerbonix.par, W/m2 (default 1365)"},
+    {"--force", false, Mode::import, "", "Replace a Kerbonix.par or table that is already in the directory"},
 };
 
-// The options given, by name, each with its last value.
+constexpr const char* description =
+    "Kerbonix-tables: writes elements-neg.dat, precession-neg.dat, elements-pos.dat and\n"
+    "precession-pos.dat into the existing directory given by --out.\n"
+    "  Kerbonix-tables --coefficients DIR --out DIR [--span KYR] [--step KYR]\n"
+    "      from the series coefficients in the CSV files of the --coefficients directory;\n"
+    "  Kerbonix-tables --import FILE --columns COLUMNS --out DIR [--span-from KYR] [--span-to KYR]\n"
+    "                  [--solar-constant W] [--force]\n"
+    "      from the columns of a text FILE of another solution, with a Kerbonix.par naming them:\n"
+    "      the fields separated by blanks, commas or semicolons, or by tabs when the header\n"
+    "      row is; lines starting with #, % or ! are comments, and a block between /* and */\n"
+    "      before the header row is skipped; a first row without any number is the header\n"
+    "      row of column names.\n";
+
+// The options given, by name, each with its value.
 using GivenOptions = std::map<std::string_view, std::string>;
 
 // Stores the number of a given option into target; a value that is no number is an error.
@@ -105,24 +122,38 @@ ParsedCommandLine import_options(const GivenOptions& given) {
   return options;
 }
 
-}  // namespace
-
-ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) {
-  GivenOptions given;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& name = arguments[i];
-    if (name == "--help" || name == "-h") return HelpRequest{};
-    if (name == "--version") return VersionRequest{};
-    const auto rule = std::find_if(std::begin(option_rules), std::end(option_rules),
-                                   [&](const OptionRule& r) { return r.name == name; });
-    if (rule == std::end(option_rules)) return UsageError{"unknown option \"" + name + "\""};
-    if (!rule->takes_value) {
-      given[rule->name];
-      continue;
+// The options of the command line as CLI11 found them.
+std::variant<GivenOptions, InformationRequest, UsageError> given_options(const std::vector<std::string>& arguments) {
+  CLI::App app(description, std::string(program));
+  app.footer(std::string(column_spec_help()));
+  app.get_formatter()->column_width(24);
+  app.set_version_flag("--version", std::string(program) + " " + KERBONIX_VERSION, "Show the version and exit");
+  std::optional<std::string> values[std::size(option_rules)];
+  bool force = false;
+  for (std::size_t i = 0; i < std::size(option_rules); ++i) {
+    const OptionRule& rule = option_rules[i];
+    if (rule.takes_value) {
+      app.add_option(std::string(rule.name), values[i], std::string(rule.help))
+          ->type_name(std::string(rule.value_name));
+    } else {
+      app.add_flag(std::string(rule.name), force, std::string(rule.help))
+          ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     }
-    if (i + 1 == arguments.size()) return UsageError{"option " + name + " needs a value"};
-    given[rule->name] = arguments[++i];
   }
+  const cli::ParseOutcome outcome = cli::parse_arguments(app, arguments);
+  if (const auto* information = std::get_if<cli::InformationRequest>(&outcome)) {
+    return InformationRequest{information->text};
+  }
+  if (const auto* error = std::get_if<cli::UsageError>(&outcome)) return UsageError{error->message};
+  GivenOptions given;
+  for (std::size_t i = 0; i < std::size(option_rules); ++i) {
+    if (values[i]) given[option_rules[i].name] = *values[i];
+  }
+  if (force) given["--force"];
+  return given;
+}
+
+ParsedCommandLine checked_options(const GivenOptions& given) {
   const Mode mode = given.contains("--import") ? Mode::import : Mode::generate;
   for (const OptionRule& rule : option_rules) {
     if (rule.mode == Mode::either || rule.mode == mode || !given.contains(rule.name)) continue;
@@ -132,25 +163,15 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
   return mode == Mode::import ? import_options(given) : generator_options(given);
 }
 
-std::string usage_text() {
-  return std::string(
-             "Usage: Kerbonix-tables --coefficients DIR --out DIR [--span KYR] [--step KYR]\n"
-             "       Kerbonix-tables --import FILE --columns COLUMNS --out DIR [--span-from KYR] [--span-to KYR]\n"
-             "                       [--solar-constant W] [--force]\n"
-             "       Kerbonix-tables --help | --version\n"
-             "Writes elements-neg.dat, precession-neg.dat, elements-pos.dat and precession-pos.dat\n"
-             "into the existing directory given by --out.\n"
-             "From the series coefficients in the CSV files of the --coefficients directory:\n"
-             "  --span KYR  dates from -KYR to 0 and from 0 to +KYR thousand years (default 1000)\n"
-             "  --step KYR  spacing of the dates in thousand years, greater than 0 (default 1)\n"
-             "From the columns of a text FILE of another solution, with a Kerbonix.par naming them:\n"
-             "  the fields separated by blanks, commas or semicolons; lines starting with #, % or !\n"
-             "  are comments; a first row without any number is the header row of column names.\n"
-             "  --span-from KYR, --span-to KYR  only the dates in this span, in thousand years\n"
-             "                  after 1950, negative in the past (default: every date)\n"
-             "  --solar-constant W  the solar constant of Kerbonix.par, W/m2 (default 1365)\n"
-             "  --force     replace a Kerbonix.par or table that is already in the directory\n") +
-         std::string(column_spec_help());
+}  // namespace
+
+ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) {
+  auto given = given_options(arguments);
+  if (auto* information = std::get_if<InformationRequest>(&given)) return std::move(*information);
+  if (auto* error = std::get_if<UsageError>(&given)) return std::move(*error);
+  ParsedCommandLine parsed = checked_options(std::get<GivenOptions>(given));
+  if (auto* error = std::get_if<UsageError>(&parsed)) error->message = cli::see_help(program, error->message);
+  return parsed;
 }
 
 }  // namespace kerbonix::tables

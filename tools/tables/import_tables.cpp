@@ -95,20 +95,40 @@ std::string gap_warning(const std::vector<ImportedOrbit>& dates, const ImportGri
          " apart; the run of Kerbonix.par steps by the latter and misses dates beyond here (first gap only)";
 }
 
+// Ages counted positive into the past read as dates after 1950, so that the run of
+// Kerbonix.par holds the date 0 alone.
+std::string future_warning(double newest, const ColumnSpec& columns, const std::string& source) {
+  const std::string time =
+      "time=" + (columns.time.position > 0 ? std::to_string(columns.time.position) : columns.time.name);
+  return source + ": no date lies before 1950 (the dates run from 0 to " + kyr_text(newest) +
+         " after it), so Kerbonix.par runs on the date 0 alone; " +
+         (columns.past_positive ? "for times counted negative into the past, leave :past-positive out of " + time
+                                : "for ages counted positive into the past, give " + time + ":UNIT:past-positive");
+}
+
 }  // namespace
 
 ImportSummary import_tables(const ImportOptions& options) {
   if (!options.force) refuse_to_replace(options.output_directory);
   const std::string source = options.input_file.string();
-  std::vector<ImportedOrbit> dates = read_orbit_columns(read_whole_file(options.input_file), options.columns, source);
+  OrbitColumns read = read_orbit_columns(read_whole_file(options.input_file), options.columns, source);
+  std::vector<ImportedOrbit>& dates = read.dates;
   keep_span(dates, options, source);
-  if (std::min(dates.front().date_kyr, dates.back().date_kyr) > 0.0) {
+  const double oldest = std::min(dates.front().date_kyr, dates.back().date_kyr);
+  const double newest = std::max(dates.front().date_kyr, dates.back().date_kyr);
+  if (oldest > 0.0) {
     throw std::runtime_error(source +
                              ": every date lies after 0, but the tables need one at or before 0 "
                              "(the program reads the past element table at start-up)");
   }
   const ImportGrid grid = import_grid(dates);
-  const ImportSummary summary{dates.size(), gap_warning(dates, grid, source)};
+  ImportSummary summary{dates.size(), {}, {}};
+  if (std::string gap = gap_warning(dates, grid, source); !gap.empty()) summary.warnings.push_back(std::move(gap));
+  if (oldest == 0.0 && newest > 0.0) summary.warnings.push_back(future_warning(newest, options.columns, source));
+  summary.warnings.insert(summary.warnings.end(), read.warnings.begin(), read.warnings.end());
+  summary.report = std::to_string(dates.size()) + (dates.size() == 1 ? " date, " : " dates from ") +
+                   (dates.size() == 1 ? "" : shortest_decimal(oldest) + " to ") + kyr_text(newest) +
+                   " after 1950, imported into " + options.output_directory.string();
   std::vector<TableFile> files = {{parameter_file_name, parameter_file_text(grid, dates, options.solar_constant)}};
 
   if (dates.size() >= 2 && dates[1].date_kyr < dates[0].date_kyr) std::reverse(dates.begin(), dates.end());

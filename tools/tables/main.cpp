@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "cli/one_line.h"
+#include "cli/standard_output.h"
 #include "series/series_coefficients.h"
 #include "tables/command_line.h"
 #include "tables/import_tables.h"
@@ -18,6 +20,10 @@ namespace {
 constexpr int usage_status = 2;
 constexpr int failure_status = 1;
 
+void report(const std::string& message) {
+  std::cerr << "Kerbonix-tables: " << kerbonix::cli::one_line(message) << '\n';
+}
+
 void generate(const kerbonix::tables::GeneratorOptions& options) {
   using namespace kerbonix::tables;
   const kerbonix::SeriesCoefficients coefficients = kerbonix::read_series_coefficients(options.coefficients_directory);
@@ -26,9 +32,8 @@ void generate(const kerbonix::tables::GeneratorOptions& options) {
 
 void import(const kerbonix::tables::ImportOptions& options) {
   const kerbonix::tables::ImportSummary summary = kerbonix::tables::import_tables(options);
-  if (!summary.gap_warning.empty()) std::cerr << "Kerbonix-tables: warning: " << summary.gap_warning << '\n';
-  std::cout << "Kerbonix-tables: " << summary.date_count << " dates imported into " << options.output_directory.string()
-            << '\n';
+  for (const std::string& warning : summary.warnings) report("warning: " + warning);
+  std::cout << "Kerbonix-tables: " << kerbonix::cli::one_line(summary.report) << '\n';
 }
 
 }  // namespace
@@ -36,23 +41,22 @@ void import(const kerbonix::tables::ImportOptions& options) {
 int main(int argc, char** argv) {
   using namespace kerbonix::tables;
   const ParsedCommandLine parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
-  if (std::holds_alternative<HelpRequest>(parsed)) {
-    std::cout << usage_text();
-    return 0;
-  }
-  if (std::holds_alternative<VersionRequest>(parsed)) {
-    std::cout << "Kerbonix-tables " KERBONIX_VERSION "\n";
+  if (const auto* information = std::get_if<InformationRequest>(&parsed)) {
+    if (const auto failure = kerbonix::cli::write_standard_output(information->text)) {
+      report(*failure);
+      return failure_status;
+    }
     return 0;
   }
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    std::cerr << "Kerbonix-tables: " << error->message << '\n' << usage_text();
+    report(error->message);
     return usage_status;
   }
   try {
     if (const auto* options = std::get_if<GeneratorOptions>(&parsed)) generate(*options);
     else import(std::get<ImportOptions>(parsed));
   } catch (const std::exception& error) {
-    std::cerr << "Kerbonix-tables: " << error.what() << '\n';
+    report(error.what());
     return failure_status;
   }
   return 0;

@@ -29,7 +29,8 @@ struct ColumnSpec {
   bool sun_perihelion = false;  // the Sun's perihelion longitude (282° today), not the Earth's (102°)
 };
 
-// Parses "time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:deg:sun". Throws
+// Parses "time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:deg:sun" (the time unit
+// ka is kyr, as the batch program writes it). Throws
 // std::invalid_argument with a message that says what is wrong.
 ColumnSpec parse_column_spec(std::string_view text);
 

@@ -1,9 +1,10 @@
 // The lines of a columns file: comment lines start with #, % or !; their fields are
-// those of decimal/number_fields.h.
+// those of decimal/number_fields.h, or cells between tabs in a tab-separated file.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace kerbonix::tables {
 
@@ -16,10 +17,20 @@ class ContentLines {
   // The next such line and its number in the file (from 1); false at the end.
   bool next(std::size_t& number, std::string_view& line);
 
+  // Passes over every line up to and including the next that holds end_mark, whatever
+  // it holds; false when no line does. Its number is then that of the last line.
+  bool skip_through(std::string_view end_mark, std::size_t& number);
+
  private:
+  bool next_line(std::string_view& line);  // the next line of any kind
+
   std::string_view text_;
   std::size_t at_ = 0;
   std::size_t number_ = 0;
 };
+
+// The cells of a tab-separated line: every tab ends one, so that an empty cell is a
+// field; blanks and a CR around a cell are not part of it.
+void split_tab_fields(std::string_view line, std::vector<std::string_view>& fields);
 
 }  // namespace kerbonix::tables

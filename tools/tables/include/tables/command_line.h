@@ -29,19 +29,19 @@ struct ImportOptions {
   bool force = false;  // replace a parameter file or table already in the directory
 };
 
-struct HelpRequest {};
-struct VersionRequest {};
+// What --help or --version prints.
+struct InformationRequest {
+  std::string text;
+};
 
+// A command line that cannot run: one line that ends by pointing to --help.
 struct UsageError {
   std::string message;
 };
 
-using ParsedCommandLine = std::variant<GeneratorOptions, ImportOptions, HelpRequest, VersionRequest, UsageError>;
+using ParsedCommandLine = std::variant<GeneratorOptions, ImportOptions, InformationRequest, UsageError>;
 
 // The arguments after the program name.
 ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments);
-
-// The text printed for --help and after a usage error.
-std::string usage_text();
 
 }  // namespace kerbonix::tables

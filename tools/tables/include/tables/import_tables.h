@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tables/command_line.h"
 
@@ -12,7 +13,8 @@ namespace kerbonix::tables {
 
 struct ImportSummary {
   std::size_t date_count = 0;
-  std::string gap_warning;  // empty when the dates are evenly spaced
+  std::vector<std::string> warnings;  // a gap in the dates, values that look mistaken
+  std::string report;                 // "N dates from A to B thousand years after 1950 imported into DIR"
 };
 
 // Throws std::runtime_error with a message naming the file (and line) at fault;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +20,17 @@ struct ImportedOrbit {
   double perihelion_rad = 0.0;  // the Earth's, from the moving equinox
 };
 
+struct OrbitColumns {
+  std::vector<ImportedOrbit> dates;
+  std::vector<std::string> warnings;  // "SOURCE, line N: ...", for values that look mistaken
+};
+
 // The orbit at every data line, in the file's order, whose dates are strictly
-// monotone. The first line that holds something is a header row when none of its
-// fields is a number. Throws std::runtime_error "SOURCE, line N: ..." at the first fault.
-std::vector<ImportedOrbit> read_orbit_columns(std::string_view text, const ColumnSpec& chosen, std::string_view source);
+// monotone. A description block between a line that starts with "/*" and the next
+// that holds "*/" may come first. The first line that holds something after it is a
+// header row when none of its fields is a number; when that row is tab-separated, so
+// is every line, and an empty cell is a field. Throws std::runtime_error
+// "SOURCE, line N: ..." at the first fault.
+OrbitColumns read_orbit_columns(std::string_view text, const ColumnSpec& chosen, std::string_view source);
 
 }  // namespace kerbonix::tables
