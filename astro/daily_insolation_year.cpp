@@ -23,7 +23,7 @@ constexpr double crossing_width = 1e-14;
 }  // namespace
 
 DailyInsolationYear::DailyInsolationYear(const SunOrbit& sun, double latitude, double so)
-    : sun_(sun), latitude_(latitude), so_(so), fixed_(daily_fixed_terms(sun, latitude)) {
+    : sun_(sun), latitude_(latitude), so_(so), fixed_(daily_fixed_terms(sun, latitude, so)) {
   std::vector<double> pieces = polar_boundaries_between(0.0, 2 * pi, sun, latitude);
   pieces.insert(pieces.begin(), 0.0);
   pieces.push_back(2 * pi);
@@ -55,9 +55,7 @@ DailyInsolationYear::DailyInsolationYear(const SunOrbit& sun, double latitude, d
   for (double lambda : ends_) values_.push_back(at(lambda));
 }
 
-double DailyInsolationYear::at(double lambda) const {
-  return at_least_zero(daily_insolation(lambda, sun_, latitude_, fixed_, so_));
-}
+double DailyInsolationYear::at(double lambda) const { return at_least_zero(daily_insolation(lambda, fixed_)); }
 
 double DailyInsolationYear::largest() const { return *std::max_element(values_.begin(), values_.end()); }
 

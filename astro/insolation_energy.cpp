@@ -28,10 +28,8 @@ bool year_integrals_defined(const SunOrbit& sun, double latitude, double so) {
 double insolation_energy_between(double lambda1, double lambda2, const SunOrbit& sun, double latitude, double so) {
   if (lambda2 < lambda1) return -insolation_energy_between(lambda2, lambda1, sun, latitude, so);
   const SunOrbit circular{0.0, 0.0, sun.obliquity};
-  const DailyFixedTerms fixed = daily_fixed_terms(circular, latitude);
-  const auto w_rho2 = [&](double lambda) {
-    return at_least_zero(daily_insolation(lambda, circular, latitude, fixed, so));
-  };
+  const DailyFixedTerms fixed = daily_fixed_terms(circular, latitude, so);
+  const auto w_rho2 = [&](double lambda) { return at_least_zero(daily_insolation(lambda, fixed)); };
   std::vector<double> ends = polar_boundaries_between(lambda1, lambda2, sun, latitude);
   ends.insert(ends.begin(), lambda1);
   ends.push_back(lambda2);

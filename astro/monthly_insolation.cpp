@@ -15,10 +15,10 @@ constexpr double month_length = 0.5235987755982988;  // 30 degrees of mean longi
 constexpr std::int32_t equinox_month = 4;
 
 MonthlyMean integrated_mean(const SunOrbit& sun, MonthInterval interval, double latitude_rad, double so) {
-  const DailyFixedTerms fixed = daily_fixed_terms(sun, latitude_rad);
+  const DailyFixedTerms fixed = daily_fixed_terms(sun, latitude_rad, so);
   const auto daily_at_mean_longitude = [&](double x) {
     const double lambda = true_longitude_from_mean(x, sun.eccentricity, sun.perihelion_longitude);
-    return daily_insolation(lambda, sun, latitude_rad, fixed, so);
+    return daily_insolation(lambda, fixed);
   };
   const Integral integral = romberg_integrate(daily_at_mean_longitude, interval.start, interval.end);
   return {{integral.value / 30 / pi * 180, integral.converged, integral.equal_abscissae}, false};
@@ -27,11 +27,11 @@ MonthlyMean integrated_mean(const SunOrbit& sun, MonthInterval interval, double 
 }  // namespace
 
 MonthInterval month_interval(const SunOrbit& sun, std::int32_t month) {
-  const double equinox_mean_longitude = mean_longitude_from_true(0, sun.eccentricity, sun.perihelion_longitude);
+  const double equinox_mean = equinox_mean_longitude(sun.eccentricity, sun.perihelion_longitude);
   // 32-bit wrap-around instead of overflow for the most negative month number.
   const auto months_from_equinox =
       static_cast<std::int32_t>(static_cast<std::uint32_t>(month) - static_cast<std::uint32_t>(equinox_month));
-  const double start = static_cast<double>(months_from_equinox) * pi * 30 / 180 + equinox_mean_longitude;
+  const double start = static_cast<double>(months_from_equinox) * pi * 30 / 180 + equinox_mean;
   return {start, start + month_length};
 }
 

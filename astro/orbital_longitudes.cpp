@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "astro/angle_constants.h"
+
 namespace kerbonix {
 
 double mean_longitude_from_true(double lambda, double e, double perihelion_longitude) {
@@ -21,6 +23,17 @@ double true_longitude_from_mean(double mean_lambda, double e, double perihelion_
   const double e3 = e * e * e;
   return mean_lambda + (2 * e - 0.25 * e3) * std::sin(a) + 1.25 * (e * e) * std::sin(2 * a) +
          1.0833333333333333 * e3 * std::sin(3 * a);
+}
+
+double equinox_mean_longitude(double e, double perihelion_longitude) {
+  return mean_longitude_from_true(0, e, perihelion_longitude);
+}
+
+double true_longitude_radians(double true_longitude_deg) { return true_longitude_deg * pi / 180; }
+
+double true_longitude_at_mean(double mean_longitude_deg, double e, double perihelion_longitude, double equinox_mean) {
+  const double mean_from_equinox = mean_longitude_deg * pi / 180;
+  return true_longitude_from_mean(equinox_mean + mean_from_equinox, e, perihelion_longitude);
 }
 
 }  // namespace kerbonix

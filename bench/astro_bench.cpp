@@ -57,12 +57,12 @@ BENCHMARK(BM_DailyInsolationPlainLoop);
 // The integrand of the monthly mean: a mean longitude turned into a true one, then the
 // daily formula with its fixed terms formed beforehand.
 void BM_MonthlyIntegrand(benchmark::State& state) {
-  const DailyFixedTerms fixed = daily_fixed_terms(sun, 65 * degree);
+  const DailyFixedTerms fixed = daily_fixed_terms(sun, 65 * degree, so);
   double x = 1.0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(x);
     const double lambda = true_longitude_from_mean(x, sun.eccentricity, sun.perihelion_longitude);
-    benchmark::DoNotOptimize(daily_insolation(lambda, sun, 65 * degree, fixed, so));
+    benchmark::DoNotOptimize(daily_insolation(lambda, fixed));
   }
 }
 BENCHMARK(BM_MonthlyIntegrand);

@@ -15,6 +15,7 @@ std::uint64_t date_values(const QuantityRow& row, const Orbit* orbit, std::span<
     }
     return 0;
   }
+  if (row.date) return row.date(*orbit, first, second, settings, so, out, stride);
   std::uint64_t unconverged = 0;
   std::size_t k = 0;
   for (double a : first) {

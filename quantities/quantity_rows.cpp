@@ -1,12 +1,16 @@
 // Each point function takes the latitude in radians exactly as the menu programs do,
 // and calls the same function of the core, so a point is the same double as the menu
-// programs' answer for that date and place.
+// programs' answer for that date and place. The daily quantities' date functions form
+// the same terms once per level: the orbit's once per date, the latitudes' once, the
+// days' once per longitude, and the remainder at each point.
 #include <cstdint>
+#include <vector>
 
 #include "astro/annual_insolation.h"
 #include "astro/annual_insolation_at_latitude.h"
 #include "astro/caloric_half_years.h"
 #include "astro/daily_insolation.h"
+#include "astro/daily_insolation_grid.h"
 #include "astro/day_length.h"
 #include "astro/degrees.h"
 #include "astro/longitude_interval_insolation.h"
@@ -28,6 +32,29 @@ bool daily_true(const Orbit& orbit, Place place, const QuantitySettings&, double
 bool daily_mean(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
   out[0] = daily_insolation_mean(orbit, place.second, latitude_radians(place.first), so);
   return false;
+}
+
+enum class DailyKind { true_longitudes, mean_longitudes, day_length };
+
+template <DailyKind kind>
+std::uint64_t daily_box(const Orbit& orbit, std::span<const double> latitudes, std::span<const double> longitudes,
+                        const QuantitySettings&, double so, double* out, std::size_t) {
+  std::vector<LatitudeTerms> places;
+  places.reserve(latitudes.size());
+  for (double latitude : latitudes) places.push_back(latitude_terms(latitude_radians(latitude), so));
+  std::vector<DayTerms> days(longitudes.size());
+  const OrbitTerms terms = orbit_terms(sun_orbit(orbit));
+  if constexpr (kind == DailyKind::mean_longitudes) {
+    days_at_mean_longitudes(terms, longitudes, days.data());
+  } else {
+    days_at_true_longitudes(terms, longitudes, days.data());
+  }
+  if constexpr (kind == DailyKind::day_length) {
+    day_length_grid(places, days, out);
+  } else {
+    daily_insolation_grid(places, days, out);
+  }
+  return 0;
 }
 
 bool monthly(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
@@ -134,7 +161,8 @@ constexpr QuantityRow rows[] = {
      .cost = CostClass::point,
      .help = "daily mean insolation at true longitudes",
      .example = "--latitude 65 --longitude 90 --dates -1000:0:1 -o june-65N.csv",
-     .point = daily_true},
+     .point = daily_true,
+     .date = daily_box<DailyKind::true_longitudes>},
     {.quantity = Quantity::daily_mean,
      .name = "daily-mean",
      .axes = latitude_and_mean_longitude,
@@ -142,7 +170,8 @@ constexpr QuantityRow rows[] = {
      .cost = CostClass::point,
      .help = "daily mean insolation at mean longitudes",
      .example = "--latitude -90:90:10 --longitude 0:330:30 --dates 0",
-     .point = daily_mean},
+     .point = daily_mean,
+     .date = daily_box<DailyKind::mean_longitudes>},
     {.quantity = Quantity::monthly,
      .name = "monthly",
      .axes = latitude_and_month,
@@ -215,7 +244,8 @@ constexpr QuantityRow rows[] = {
      .cost = CostClass::point,
      .help = "hours between sunrise and sunset",
      .example = "--latitude 0:90:10 --longitude 0:359:1 --dates 0",
-     .point = day_length},
+     .point = day_length,
+     .date = daily_box<DailyKind::day_length>},
 };
 static_assert(std::size(rows) == quantity_count, "one row per quantity");
 static_assert(rows_in_enumeration_order(rows, &QuantityRow::quantity), "the rows in the order of the quantities");

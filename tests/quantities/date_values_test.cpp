@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "tests/quantities/orbit_of_1950.h"
@@ -50,6 +53,40 @@ TEST(DateValues, FieldsAStrideApartWithTheSecondAxisFastest) {
   EXPECT_EQ(date_values(integrated, nullptr, latitudes, no_axis, settings, so, out.data(), stride), 0u);
   for (std::size_t i : {0, 1, 2, 4, 5, 6}) EXPECT_TRUE(std::isnan(out[i])) << i;
   EXPECT_EQ(out[3], untouched);
+}
+
+// Every whole degree of latitude (the poles, the equator, polar day and polar night at
+// the solstices), the polar circles of 1950 and a NaN latitude, at longitudes and months
+// past both ends of a turn: a row's date function gives each point its point function's
+// double.
+TEST(DateValues, ADateFunctionGivesEachPlaceThePointFunctionsDouble) {
+  std::vector<double> latitudes;
+  for (int degree = -90; degree <= 90; ++degree) latitudes.push_back(degree);
+  latitudes.insert(latitudes.end(), {66.56, -66.56, 89.999, std::numeric_limits<double>::quiet_NaN()});
+  std::vector<double> longitudes;
+  for (int degree = -10; degree <= 370; degree += 5) longitudes.push_back(degree);
+  longitudes.insert(longitudes.end(), {90.0, 270.0, 359.9, 0.1});
+  int rows_with_date_functions = 0;
+  for (const QuantityRow& row : all_quantity_rows()) {
+    if (!row.date) continue;
+    SCOPED_TRACE(row.name);
+    ++rows_with_date_functions;
+    const std::size_t places = latitudes.size() * longitudes.size();
+    std::vector<double> out(row.fields.size() * places);
+    date_values(row, &orbit, latitudes, longitudes, {}, so, out.data(), places);
+    for (std::size_t a = 0; a < latitudes.size(); ++a) {
+      for (std::size_t b = 0; b < longitudes.size(); ++b) {
+        std::vector<double> point(row.fields.size());
+        row.point(orbit, {latitudes[a], longitudes[b]}, {}, so, point.data(), 1);
+        for (std::size_t f = 0; f < row.fields.size(); ++f) {
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(out[f * places + a * longitudes.size() + b]),
+                    std::bit_cast<std::uint64_t>(point[f]))
+              << latitudes[a] << " " << longitudes[b];
+        }
+      }
+    }
+  }
+  EXPECT_EQ(rows_with_date_functions, 3);  // daily-true, daily-mean, day-length
 }
 
 }  // namespace

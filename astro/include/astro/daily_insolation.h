@@ -2,6 +2,7 @@
 // so, and its two entry operations.
 #pragma once
 
+#include "astro/daily_insolation_terms.h"
 #include "astro/orbit.h"
 
 namespace kerbonix {
@@ -14,18 +15,15 @@ double distance_ratio(double lambda, const SunOrbit& sun);
 double daily_insolation(double lambda, const SunOrbit& sun, double latitude, double so);
 
 // The terms of the daily formula that depend on the orbit and the place but not on the
-// day: formed once where many days share them (the monthly integral).
+// day: formed once where many days share them (the integrals over days).
 struct DailyFixedTerms {
-  double one_minus_e2;
-  double sin_obliquity;
-  double sin_latitude;
-  double cos_latitude;
-  double tan_latitude;
+  OrbitTerms orbit;
+  LatitudeTerms place;
 };
-DailyFixedTerms daily_fixed_terms(const SunOrbit& sun, double latitude);
+DailyFixedTerms daily_fixed_terms(const SunOrbit& sun, double latitude, double so);
 
 // daily_insolation with its fixed terms formed beforehand; the same value to the bit.
-double daily_insolation(double lambda, const SunOrbit& sun, double latitude, const DailyFixedTerms& fixed, double so);
+double daily_insolation(double lambda, const DailyFixedTerms& fixed);
 
 // At a pole, within a rounding of the equinox, the polar-day formula gives a rounding's
 // worth below 0; the integrals over the year count such a value as 0. NaN stays NaN.

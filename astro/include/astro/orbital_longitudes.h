@@ -12,4 +12,12 @@ double mean_longitude_from_true(double lambda, double e, double perihelion_longi
 // centre to third order in e).
 double true_longitude_from_mean(double mean_lambda, double e, double perihelion_longitude);
 
+// The mean longitude at the vernal equinox, from which mean longitudes are counted.
+double equinox_mean_longitude(double e, double perihelion_longitude);
+
+// The true longitude, in radians, at a true longitude in degrees, and at a mean
+// longitude in degrees counted from the vernal equinox.
+double true_longitude_radians(double true_longitude_deg);
+double true_longitude_at_mean(double mean_longitude_deg, double e, double perihelion_longitude, double equinox_mean);
+
 }  // namespace kerbonix

@@ -1,5 +1,6 @@
-// The values of a quantity at one date over a box of places: the row's point function
-// at every place, into a buffer the caller owns.
+// The values of a quantity at one date over a box of places: the row's date function
+// where it has one, else its point function at every place, into a buffer the caller
+// owns.
 #pragma once
 
 #include <cstddef>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -59,6 +60,14 @@ struct Place {
 using PointFunction = bool (*)(const Orbit& orbit, Place place, const QuantitySettings& settings, double so,
                                double* out, std::size_t stride);
 
+// Writes the values of one date over a box of places as the point function would at each
+// place, to the same doubles, with the terms shared by a date, a latitude or a second
+// axis value formed once: first[a] x second[b], b fastest, field f of place k at
+// out[f * stride + k]. Returns the count the point function's results add up to.
+using DateFunction = std::uint64_t (*)(const Orbit& orbit, std::span<const double> first,
+                                       std::span<const double> second, const QuantitySettings& settings, double so,
+                                       double* out, std::size_t stride);
+
 struct QuantityRow {
   Quantity quantity;
   std::string_view name;                   // as typed on the command line
@@ -69,6 +78,7 @@ struct QuantityRow {
   std::string_view help;     // what a point holds, for the help
   std::string_view example;  // the arguments after the name in the help's example
   PointFunction point;
+  DateFunction date = nullptr;  // where a date's box is cheaper than its points one by one
 };
 
 const QuantityRow& quantity_row(Quantity quantity);
