@@ -3,7 +3,10 @@
 #include <csignal>
 #include <new>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "driver/command_line.h"
 #include "driver/menu.h"
 #include "driver/start_up.h"
 #include "textio/console.h"
@@ -14,12 +17,17 @@
 
 namespace kerbonix {
 
-int run_menu_program(OutputLayout layout) {
+int run_menu_program(OutputLayout layout, int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   // A closed console and a file that reaches the size limit are failed writes, not a killed process.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   install_interruption_handlers();
   try {
+    if (const auto answer = command_line_answer(layout, arguments)) {
+      write_console(*answer);
+      return 0;
+    }
     const ProgramState state = start_up(layout);
     show_banner();
     run_menu(state);

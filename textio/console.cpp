@@ -11,8 +11,10 @@ void pause_for_enter() {
   with_memory_of(Statement::read, console_unit, [] { next_record(unit(console_unit, Statement::read)); });
 }
 
+void write_console(std::string_view text) { write_console_text(unit(console_unit, Statement::write), text); }
+
 void pause_for_enter(std::string_view message) {
-  write_console_text(unit(console_unit, Statement::write), message);
+  write_console(message);
   pause_for_enter();
 }
 
