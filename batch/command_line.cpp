@@ -4,9 +4,14 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 
+#include "astro/angular_months.h"
+#include "astro/calendar.h"
+#include "astro/orbital_time.h"
 #include "batch/batch_error.h"
 #include "batch/output_formats.h"
+#include "decimal/decimal_text.h"
 #include "output_format/enumeration_table.h"
 #include "quantities/quantity.h"
 
@@ -20,6 +25,9 @@ constexpr AxisOption axis_options[] = {
     {GridAxis::true_longitude, "--longitude", &CommandLine::longitude},
     {GridAxis::mean_longitude, "--longitude", &CommandLine::longitude},
     {GridAxis::month, "--month", &CommandLine::month},
+    {GridAxis::calendar_day, "--day", &CommandLine::day},
+    {GridAxis::calendar_month, "--month", &CommandLine::month},
+    {GridAxis::angular_month, "--month", &CommandLine::month},
 };
 static_assert(rows_in_enumeration_order(axis_options, &AxisOption::axis));
 
@@ -43,7 +51,7 @@ constexpr const char* exit_statuses =
     "\nExit status: 0 done, 1 bad data or a file that cannot be read or written, 2 bad command line.";
 
 constexpr std::size_t help_width = 91;
-constexpr std::size_t name_width = 15;
+constexpr std::size_t name_width = 17;
 
 // The words after the name, on lines of at most help_width columns, each further line
 // indented under the first word.
@@ -74,8 +82,38 @@ std::string help_entry(std::string_view name, std::string_view words) {
 std::string required_options(const QuantityRow& row) {
   std::string options;
   for (GridAxis axis : row.axes) options += (options.empty() ? "" : ", ") + std::string(axis_option(axis).option);
-  for (Setting setting : row.settings) options += (options.empty() ? "" : ", ") + setting_option(setting);
+  for (Setting setting : row.settings) {
+    const bool optional = setting_row(setting).default_value.has_value();
+    options +=
+        (options.empty() ? "" : ", ") + (optional ? "[" + setting_option(setting) + "]" : setting_option(setting));
+  }
   return options;
+}
+
+// The calendars as the calendar quantities use them, and the arcs of the angular months.
+std::string calendars() {
+  std::string text =
+      "Calendars (--calendar): calendar time counts days from 1 January 00:00, day D runs from D - 1\n"
+      "to D; the calendar year is stretched onto the orbit's year T of --year-length days (365.2422).\n";
+  for (CalendarKind kind : {CalendarKind::noleap, CalendarKind::day360, CalendarKind::tropical}) {
+    const Calendar calendar = make_calendar(kind, year_days);
+    std::string months;
+    for (std::size_t m = 0; m < calendar_months; ++m) {
+      months += (m == 0 ? "" : ", ") + shortest_decimal(calendar.month_starts[m + 1] - calendar.month_starts[m]);
+    }
+    const std::string shape = kind == CalendarKind::tropical
+                                  ? "T days, the noleap months scaled by T/365"
+                                  : shortest_decimal(calendar.year_length) + " days, months of " + months + " days";
+    text += help_entry(calendar_name(kind), shape + "; March equinox at " + shortest_decimal(calendar.equinox) +
+                                                " (21 March noon) unless --equinox gives it");
+  }
+  std::string arcs;
+  for (double start : angular_month_starts_deg) {
+    char digits[32];
+    arcs += (arcs.empty() ? "" : ", ") +
+            std::string(digits, std::to_chars(digits, digits + sizeof digits, start, std::chars_format::fixed, 6).ptr);
+  }
+  return text + help_entry("angular", "months begin at true longitudes " + arcs + " degrees");
 }
 
 std::string description() {
@@ -84,7 +122,7 @@ std::string description() {
     const std::string options = required_options(row);
     text += help_entry(row.name, std::string(row.help) + (options.empty() ? "" : " (" + options + ")"));
   }
-  return text + "\n" + lists;
+  return text + "\n" + lists + "\n" + calendars();
 }
 
 std::string examples() {
@@ -128,7 +166,11 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
   app.add_option("--latitude", line.latitude, "Latitudes, degrees north")->type_name("LIST");
   app.add_option("--longitude", line.longitude, "True or mean longitudes from the vernal equinox, degrees")
       ->type_name("LIST");
-  app.add_option("--month", line.month, "Months; month 4 begins at the vernal equinox")->type_name("LIST");
+  app.add_option("--month", line.month,
+                 "Months: of 30 degrees of mean longitude, month 4 beginning at the vernal equinox; calendar or "
+                 "angular months 1 to 12 for those quantities")
+      ->type_name("LIST");
+  app.add_option("--day", line.day, "Calendar days, 1 to the days of the year")->type_name("LIST");
   for (const SettingRow& setting : all_setting_rows()) {
     app.add_option(setting_option(setting.setting), line.settings[static_cast<std::size_t>(setting.setting)],
                    setting_help(setting))

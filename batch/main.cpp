@@ -39,7 +39,7 @@ int run(const RunSetup& setup) {
   if (setup.output) file.emplace(*setup.output);
   const std::unique_ptr<ResultWriter> writer = setup.format->open(
       {setup.grid, *setup.quantity, file ? &*file : nullptr, setup.output ? setup.output->string() : "standard output",
-       plan.full_box(), setup.orbits->description(), setup.so});
+       plan.full_box(), setup.orbits->description(), setup.so, calendar_attributes(*setup.quantity, setup.settings)});
   const std::uint64_t unconverged = run_chunks(plan, values, *writer, setup.threads, progress);
   writer->finish();
   progress.finish();

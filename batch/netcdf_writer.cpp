@@ -40,6 +40,14 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
   if (status == NC_NOERR) {
     status = nc_put_att_double(file_, NC_GLOBAL, "solar_constant_W_m2", NC_DOUBLE, 1, &attributes.solar_constant);
   }
+  for (const CalendarAttribute& attribute : attributes.calendar) {
+    if (!attribute.text.empty()) {
+      put_text(file_, NC_GLOBAL, attribute.name.c_str(), attribute.text, status);
+    } else if (status == NC_NOERR) {
+      status = nc_put_att_double(file_, NC_GLOBAL, attribute.name.c_str(), NC_DOUBLE, attribute.numbers.size(),
+                                 attribute.numbers.data());
+    }
+  }
   check(status);
 
   // Dimensions and coordinate variables, dates first.

@@ -18,7 +18,8 @@ std::unique_ptr<ResultWriter> open_csv(const WriterTarget& target) {
 std::unique_ptr<ResultWriter> open_netcdf(const WriterTarget& target) {
   target.file->close();
   return std::make_unique<NetcdfWriter>(target.file->temporary_path(), target.name, target.grid, target.quantity,
-                                        target.chunk_box, NetcdfAttributes{target.solution, target.so});
+                                        target.chunk_box,
+                                        NetcdfAttributes{target.solution, target.so, target.calendar});
 }
 
 constexpr OutputFormat formats[] = {

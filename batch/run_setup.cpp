@@ -10,6 +10,7 @@
 #include "batch/solution_files.h"
 #include "batch/value_list.h"
 #include "decimal/decimal_text.h"
+#include "quantities/calendar_settings.h"
 #include "series/bundled_solutions.h"
 #include "solution/time_grid.h"
 
@@ -40,7 +41,7 @@ std::vector<Axis> place_axes(const CommandLine& line, const QuantityRow& quantit
     if (!text) fail_usage(std::string(quantity.name) + " needs " + std::string(option.option) + " LIST");
     axes.push_back({kind, parsed_list(std::string(option.option), *text, grid_axis(kind).whole_numbers)});
   }
-  for (GridAxis kind : {GridAxis::latitude, GridAxis::true_longitude, GridAxis::month}) {
+  for (GridAxis kind : {GridAxis::latitude, GridAxis::true_longitude, GridAxis::month, GridAxis::calendar_day}) {
     const AxisOption& option = axis_option(kind);
     const bool needed = std::any_of(quantity.axes.begin(), quantity.axes.end(),
                                     [&](GridAxis k) { return axis_option(k).option == option.option; });
@@ -187,7 +188,14 @@ std::string quantity_names() {
   return names;
 }
 
-// Each setting of the quantity is required, the others refused.
+// A calendar's name, held as the number of its kind.
+double calendar_setting(std::string_view text) {
+  const std::optional<CalendarKind> kind = calendar_named(text);
+  if (!kind) fail_usage("--calendar: " + in_quotes(text) + " is not a calendar; choose noleap, 360_day or tropical");
+  return static_cast<double>(static_cast<int>(*kind));
+}
+
+// Each setting of the quantity is required or has its default, the others refused.
 QuantitySettings quantity_settings(const CommandLine& line, const QuantityRow& quantity) {
   QuantitySettings settings;
   for (const SettingRow& setting : all_setting_rows()) {
@@ -199,10 +207,29 @@ QuantitySettings quantity_settings(const CommandLine& line, const QuantityRow& q
       if (text) fail_usage(option + " does not apply to " + std::string(quantity.name));
       continue;
     }
-    if (!text) fail_usage(std::string(quantity.name) + " needs " + option + " (" + std::string(setting.meaning) + ")");
-    settings[setting.setting] = parsed_number(option, *text);
+    if (!text && !setting.default_value) {
+      fail_usage(std::string(quantity.name) + " needs " + option + " (" + std::string(setting.meaning) + ")");
+    }
+    settings[setting.setting] = !text                   ? *setting.default_value
+                                : setting.calendar_name ? calendar_setting(*text)
+                                                        : parsed_number(option, *text);
+  }
+  if (takes_calendar(quantity)) {
+    const std::string fault = calendar_settings_fault(settings);
+    if (!fault.empty()) fail_usage(fault);
   }
   return settings;
+}
+
+// Every day and month of the calendar axes within the year.
+void check_calendar_places(const std::vector<Axis>& axes, const QuantitySettings& settings) {
+  const Calendar calendar = calendar_of(settings);
+  for (const Axis& axis : axes) {
+    for (double value : axis.values) {
+      const std::string fault = calendar_place_fault(axis.kind, value, calendar);
+      if (!fault.empty()) fail_usage(fault);
+    }
+  }
 }
 
 void refuse_input_as_output(const RunSetup& run) {
@@ -229,6 +256,7 @@ RunSetup set_up_run(const CommandLine& line) {
   run.quantity = quantity;
   run.settings = quantity_settings(line, *quantity);
   run.grid.places = place_axes(line, *quantity);
+  check_calendar_places(run.grid.places, run.settings);
   const Source source = source_of(line, *quantity);
   check_output(line, run);
   run.threads = line.threads.value_or(std::max(1u, std::thread::hardware_concurrency()));

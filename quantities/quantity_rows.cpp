@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "astro/angular_months.h"
 #include "astro/annual_insolation.h"
 #include "astro/annual_insolation_at_latitude.h"
+#include "astro/calendar_insolation.h"
+#include "astro/calendar_time.h"
 #include "astro/caloric_half_years.h"
 #include "astro/daily_insolation.h"
 #include "astro/daily_insolation_grid.h"
@@ -18,6 +21,7 @@
 #include "astro/orbital_elements.h"
 #include "astro/threshold_insolation.h"
 #include "output_format/enumeration_table.h"
+#include "quantities/calendar_settings.h"
 #include "quantities/quantity.h"
 
 namespace kerbonix {
@@ -117,13 +121,73 @@ bool day_length(const Orbit& orbit, Place place, const QuantitySettings&, double
   return false;
 }
 
+bool true_longitude(const Orbit& orbit, Place place, const QuantitySettings& settings, double, double* out,
+                    std::size_t) {
+  const double lambda = true_longitude_at_calendar_time(calendar_of(settings), sun_orbit(orbit), place.first - 0.5);
+  out[0] = degrees_within_turn(degrees_from_radians(lambda));
+  return false;
+}
+
+bool calendar_day(const Orbit& orbit, Place place, const QuantitySettings& settings, double, double* out,
+                  std::size_t stride) {
+  const CalendarDate date =
+      calendar_date_at_true_longitude(calendar_of(settings), sun_orbit(orbit), radians_from_degrees(place.first));
+  out[0] = date.time;
+  out[stride] = date.day;
+  return false;
+}
+
+bool daily_calendar(const Orbit& orbit, Place place, const QuantitySettings& settings, double so, double* out,
+                    std::size_t) {
+  out[0] = calendar_day_insolation(calendar_of(settings), orbit, static_cast<int>(place.second),
+                                   latitude_radians(place.first), so);
+  return false;
+}
+
+bool monthly_calendar(const Orbit& orbit, Place place, const QuantitySettings& settings, double so, double* out,
+                      std::size_t stride) {
+  const Calendar calendar = calendar_of(settings);
+  const int month = static_cast<int>(place.second);
+  out[0] = calendar_month_insolation(calendar, orbit, month, latitude_radians(place.first), so);
+  out[stride] = calendar.month_starts[static_cast<std::size_t>(month - 1)];
+  out[2 * stride] = calendar.month_starts[static_cast<std::size_t>(month)];
+  return false;
+}
+
+bool monthly_angular(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out,
+                     std::size_t stride) {
+  const int month = static_cast<int>(place.second);
+  const AngularArc arc = angular_month_arc(month);
+  const IntervalInsolation interval = angular_month_insolation(orbit, month, latitude_radians(place.first), so);
+  out[0] = interval.mean;
+  out[stride] = arc.from_deg;
+  out[2 * stride] = arc.to_deg;
+  out[3 * stride] = interval.days;
+  return false;
+}
+
+bool calendar_effect(const Orbit& orbit, Place place, const QuantitySettings& settings, double so, double* out,
+                     std::size_t) {
+  const int month = static_cast<int>(place.second);
+  const double latitude = latitude_radians(place.first);
+  out[0] = calendar_month_insolation(calendar_of(settings), orbit, month, latitude, so) -
+           angular_month_insolation(orbit, month, latitude, so).mean;
+  return false;
+}
+
 constexpr GridAxis latitude_and_true_longitude[] = {GridAxis::latitude, GridAxis::true_longitude};
 constexpr GridAxis latitude_and_mean_longitude[] = {GridAxis::latitude, GridAxis::mean_longitude};
 constexpr GridAxis latitude_and_month[] = {GridAxis::latitude, GridAxis::month};
 constexpr GridAxis latitude_alone[] = {GridAxis::latitude};
+constexpr GridAxis calendar_days_alone[] = {GridAxis::calendar_day};
+constexpr GridAxis true_longitude_alone[] = {GridAxis::true_longitude};
+constexpr GridAxis latitude_and_calendar_day[] = {GridAxis::latitude, GridAxis::calendar_day};
+constexpr GridAxis latitude_and_calendar_month[] = {GridAxis::latitude, GridAxis::calendar_month};
+constexpr GridAxis latitude_and_angular_month[] = {GridAxis::latitude, GridAxis::angular_month};
 
 constexpr Setting interval[] = {Setting::from_longitude, Setting::to_longitude};
 constexpr Setting threshold_level[] = {Setting::level};
+constexpr Setting calendar_settings[] = {Setting::calendar, Setting::year_length, Setting::equinox};
 
 constexpr QuantityField daily_fields[] = {
     {GridVariable::insolation, "daily mean insolation at the top of the atmosphere", ""}};
@@ -152,6 +216,25 @@ constexpr QuantityField threshold_fields[] = {
     {GridVariable::duration, "days at or above the threshold", ""}};
 constexpr QuantityField day_length_fields[] = {
     {GridVariable::day_length, "hours between sunrise and sunset, without refraction", ""}};
+
+constexpr QuantityField true_longitude_fields[] = {
+    {GridVariable::sun_true_longitude, "true longitude of the Sun at the middle of the day", ""}};
+constexpr QuantityField calendar_day_fields[] = {
+    {GridVariable::calendar_time, "calendar time when the Sun reaches the longitude", ""},
+    {GridVariable::calendar_day, "calendar day when the Sun reaches the longitude", ""}};
+constexpr QuantityField daily_calendar_fields[] = {
+    {GridVariable::insolation, "mean insolation over the calendar day", ""}};
+constexpr QuantityField monthly_calendar_fields[] = {
+    {GridVariable::insolation, "mean insolation over the calendar month", ""},
+    {GridVariable::period_start, "calendar time when the month begins", ""},
+    {GridVariable::period_end, "calendar time when the month ends", ""}};
+constexpr QuantityField monthly_angular_fields[] = {
+    {GridVariable::insolation, "mean insolation over the angular month", ""},
+    {GridVariable::arc_start, "true longitude where the month begins", ""},
+    {GridVariable::arc_end, "true longitude where the month ends", ""},
+    {GridVariable::duration, "days the angular month lasts", ""}};
+constexpr QuantityField calendar_effect_fields[] = {
+    {GridVariable::insolation, "calendar minus angular monthly mean", ""}};
 
 constexpr QuantityRow rows[] = {
     {.quantity = Quantity::daily_true,
@@ -246,6 +329,59 @@ constexpr QuantityRow rows[] = {
      .example = "--latitude 0:90:10 --longitude 0:359:1 --dates 0",
      .point = day_length,
      .date = daily_box<DailyKind::day_length>},
+    {.quantity = Quantity::true_longitude,
+     .name = "true-longitude",
+     .axes = calendar_days_alone,
+     .settings = calendar_settings,
+     .fields = true_longitude_fields,
+     .cost = CostClass::point,
+     .help = "true longitude of the Sun at the middle of calendar days",
+     .example = "--day 1:365:1 --calendar noleap --dates 0",
+     .point = true_longitude},
+    {.quantity = Quantity::calendar_day,
+     .name = "calendar-day",
+     .axes = true_longitude_alone,
+     .settings = calendar_settings,
+     .fields = calendar_day_fields,
+     .cost = CostClass::point,
+     .help = "calendar time (days since 1 January 00:00) and calendar day when the Sun reaches true longitudes",
+     .example = "--longitude 0:270:90 --calendar 360_day --dates -127",
+     .point = calendar_day},
+    {.quantity = Quantity::daily_calendar,
+     .name = "daily-calendar",
+     .axes = latitude_and_calendar_day,
+     .settings = calendar_settings,
+     .fields = daily_calendar_fields,
+     .cost = CostClass::integral,
+     .help = "mean insolation over calendar days",
+     .example = "--latitude -90:90:1 --day 1:365:1 --dates 0 --format netcdf -o days.nc",
+     .point = daily_calendar},
+    {.quantity = Quantity::monthly_calendar,
+     .name = "monthly-calendar",
+     .axes = latitude_and_calendar_month,
+     .settings = calendar_settings,
+     .fields = monthly_calendar_fields,
+     .cost = CostClass::integral,
+     .help = "mean insolation over calendar months, and when they begin and end",
+     .example = "--latitude -90:90:5 --month 1:12:1 --calendar 360_day --dates -6,0",
+     .point = monthly_calendar},
+    {.quantity = Quantity::monthly_angular,
+     .name = "monthly-angular",
+     .axes = latitude_and_angular_month,
+     .fields = monthly_angular_fields,
+     .cost = CostClass::integral,
+     .help = "mean insolation over angular months, their arcs of true longitude and their days",
+     .example = "--latitude -90:90:5 --month 1:12:1 --dates -127",
+     .point = monthly_angular},
+    {.quantity = Quantity::calendar_effect,
+     .name = "calendar-effect",
+     .axes = latitude_and_calendar_month,
+     .settings = calendar_settings,
+     .fields = calendar_effect_fields,
+     .cost = CostClass::integral,
+     .help = "monthly-calendar minus monthly-angular",
+     .example = "--latitude -90:90:3 --month 1:12:1 --dates -127 -o effect-127ka.csv",
+     .point = calendar_effect},
 };
 static_assert(std::size(rows) == quantity_count, "one row per quantity");
 static_assert(rows_in_enumeration_order(rows, &QuantityRow::quantity), "the rows in the order of the quantities");

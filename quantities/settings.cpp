@@ -10,6 +10,11 @@ constexpr SettingRow settings[] = {
     {Setting::from_longitude, "from", "L1", "true longitude where the interval begins, degrees"},
     {Setting::to_longitude, "to", "L2", "true longitude where the interval ends, degrees (may pass 360)"},
     {Setting::level, "level", "W", "daily mean insolation of the threshold, W/m2"},
+    {Setting::calendar, "calendar", "noleap|360_day|tropical", "the calendar (default noleap)", 0.0, true},
+    {Setting::year_length, "year-length", "DAYS", "the orbit's year, days (default 365.2422)", 365.2422},
+    {Setting::equinox, "equinox", "DAYS",
+     "calendar time of the March equinox, days since 1 January 00:00 (default 21 March noon: 79.5, 80.5 for 360_day)",
+     std::numeric_limits<double>::quiet_NaN()},
 };
 static_assert(std::size(settings) == setting_count && rows_in_enumeration_order(settings, &SettingRow::setting));
 

@@ -3,6 +3,7 @@
 // its unit, and the same doubles in both files, NaN where the tables hold no orbit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,7 +27,11 @@ std::string values_of(GridAxis axis) {
     case GridAxis::true_longitude:
     case GridAxis::mean_longitude:
       return "0,90,270";
+    case GridAxis::calendar_day:
+      return "1,80,360";
     case GridAxis::month:
+    case GridAxis::calendar_month:
+    case GridAxis::angular_month:
       break;
   }
   return "1,7";
@@ -38,6 +43,12 @@ std::string value_of(Setting setting) {
       return "0";
     case Setting::to_longitude:
       return "180";
+    case Setting::calendar:
+      return "360_day";
+    case Setting::year_length:
+      return "365.25";
+    case Setting::equinox:
+      return "80";
     case Setting::level:
       break;
   }
@@ -74,7 +85,7 @@ TEST(BatchPlotRoundTrip, EveryQuantitysFilesReadBackByThePlotter) {
     std::vector<GridAxis> axes{GridAxis::time};
     axes.insert(axes.end(), row.axes.begin(), row.axes.end());
     std::size_t points = 3;
-    for (GridAxis axis : row.axes) points *= axis == GridAxis::latitude ? 4 : axis == GridAxis::month ? 2 : 3;
+    for (GridAxis axis : row.axes) points *= static_cast<std::size_t>(std::ranges::count(values_of(axis), ',') + 1);
     for (const plot::GridTable* table : {&csv, &netcdf}) {
       ASSERT_EQ(table->axes.size(), axes.size());
       for (std::size_t a = 0; a < axes.size(); ++a) {

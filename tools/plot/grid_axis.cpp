@@ -23,12 +23,19 @@ constexpr AxisNames axis_names[] = {
     {GridAxis::true_longitude, "true_longitude", "True longitude (°; 0° at the March equinox)"},
     {GridAxis::mean_longitude, "mean_longitude", "Mean longitude (°; 0° at the March equinox)"},
     {GridAxis::month, "month", "Month (month 4 begins at the March equinox)"},
+    {GridAxis::calendar_day, "day", "Calendar day"},
+    {GridAxis::calendar_month, "calendar_month", "Calendar month"},
+    {GridAxis::angular_month, "angular_month", "Angular month"},
 };
 static_assert(std::size(axis_names) == std::size(grid_axes) && rows_in_enumeration_order(axis_names, &AxisNames::kind));
 
 const AxisNames& names_of(GridAxis kind) { return axis_names[static_cast<int>(kind)]; }
 
 bool is_longitude(GridAxis kind) { return kind == GridAxis::true_longitude || kind == GridAxis::mean_longitude; }
+
+bool is_month(GridAxis kind) {
+  return kind == GridAxis::month || kind == GridAxis::calendar_month || kind == GridAxis::angular_month;
+}
 
 constexpr std::array<const char*, 12> months_from_march = {"Mar", "Apr", "May", "Jun", "Jul", "Aug",
                                                            "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
@@ -59,6 +66,12 @@ std::string value_phrase(GridAxis kind, double value) {
       return "mean longitude " + shortest_number(value) + "°";
     case GridAxis::month:
       return "month " + shortest_number(value);
+    case GridAxis::calendar_day:
+      return "day " + shortest_number(value);
+    case GridAxis::calendar_month:
+      return "calendar month " + shortest_number(value);
+    case GridAxis::angular_month:
+      return "angular month " + shortest_number(value);
   }
   return shortest_number(value);
 }
@@ -74,12 +87,10 @@ std::string tick_text(GridAxis kind, double value, const AxisScale& scale) {
 
 AxisScale axis_scale(GridAxis kind, double low, double high, int target_ticks) {
   const bool wide_latitudes = kind == GridAxis::latitude && high - low > 90;
-  if (!is_longitude(kind) && kind != GridAxis::month && !wide_latitudes) {
+  if (!is_longitude(kind) && !is_month(kind) && !wide_latitudes) {
     return nice_scale(low, high, target_ticks, AxisBounds::data);
   }
-  const double step = wide_latitudes || (is_longitude(kind) && high - low <= 720) ? 30.0
-                      : kind == GridAxis::month                                   ? 1.0
-                                                                                  : 90.0;
+  const double step = wide_latitudes || (is_longitude(kind) && high - low <= 720) ? 30.0 : is_month(kind) ? 1.0 : 90.0;
   AxisScale scale{low, high, step, {}, 0};
   for (double multiple = std::ceil(low / step - 1e-9); multiple * step <= high + 1e-9 * step; multiple += 1) {
     scale.ticks.push_back(multiple * step);

@@ -13,8 +13,9 @@ namespace kerbonix::plot {
 namespace {
 
 // The vertical axis of a field, first choice first; the other axis runs across.
-constexpr GridAxis vertical_preference[] = {GridAxis::latitude, GridAxis::true_longitude, GridAxis::mean_longitude,
-                                            GridAxis::month, GridAxis::time};
+constexpr GridAxis vertical_preference[] = {
+    GridAxis::latitude,     GridAxis::true_longitude, GridAxis::mean_longitude, GridAxis::month,
+    GridAxis::calendar_day, GridAxis::calendar_month, GridAxis::angular_month,  GridAxis::time};
 
 bool same_value(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 

@@ -19,6 +19,7 @@ struct CommandLine {
   std::optional<std::string> latitude;
   std::optional<std::string> longitude;
   std::optional<std::string> month;
+  std::optional<std::string> day;
   std::array<std::optional<std::string>, setting_count> settings;  // by Setting
   std::optional<std::string> dates;
   std::optional<std::string> par;

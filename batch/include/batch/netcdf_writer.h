@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/grid.h"
+#include "quantities/calendar_settings.h"
 #include "quantities/quantity.h"
 #include "batch/result_writer.h"
 
@@ -17,6 +18,7 @@ namespace kerbonix::batch {
 struct NetcdfAttributes {
   std::string solution;
   double solar_constant;
+  std::vector<CalendarAttribute> calendar;
 };
 
 class NetcdfWriter : public ResultWriter {

@@ -8,10 +8,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/grid.h"
 #include "batch/output_file.h"
 #include "batch/result_writer.h"
+#include "quantities/calendar_settings.h"
 #include "quantities/quantity.h"
 
 namespace kerbonix::batch {
@@ -25,6 +27,7 @@ struct WriterTarget {
   std::array<std::size_t, 3> chunk_box;  // the largest chunk of the plan
   std::string solution;                  // where the orbits come from
   double so;
+  std::vector<CalendarAttribute> calendar;  // the calendar of the calendar quantities
 };
 
 struct OutputFormat {

@@ -39,7 +39,16 @@ inline constexpr GridUnitDefinition grid_units[] = {
 static_assert(rows_in_enumeration_order(grid_units, &GridUnitDefinition::unit));
 
 // The dates, then the place axes of the quantities.
-enum class GridAxis { time, latitude, true_longitude, mean_longitude, month };
+enum class GridAxis {
+  time,
+  latitude,
+  true_longitude,
+  mean_longitude,
+  month,
+  calendar_day,
+  calendar_month,
+  angular_month
+};
 
 struct GridAxisDefinition {
   GridAxis axis;
@@ -62,6 +71,12 @@ inline constexpr GridAxisDefinition grid_axes[] = {
      "mean longitude from the vernal equinox (90 near the June solstice)", "", "", false},
     {GridAxis::month, "month", "month", GridUnit::one,
      "month of 30 degrees of mean longitude (month 4 begins at the vernal equinox)", "", "", true},
+    {GridAxis::calendar_day, "day", "day", GridUnit::one, "calendar day of the year (1 begins on 1 January)", "", "",
+     true},
+    {GridAxis::calendar_month, "calendar_month", "calendar_month", GridUnit::one, "calendar month (1 is January)", "",
+     "", true},
+    {GridAxis::angular_month, "angular_month", "angular_month", GridUnit::one,
+     "angular month, a fixed arc of true longitude (1 is January)", "", "", true},
 };
 static_assert(rows_in_enumeration_order(grid_axes, &GridAxisDefinition::axis));
 
@@ -75,7 +90,14 @@ enum class GridVariable {
   obliquity,
   perihelion_longitude,
   climatic_precession,
-  general_precession
+  general_precession,
+  sun_true_longitude,
+  calendar_time,
+  calendar_day,
+  period_start,
+  period_end,
+  arc_start,
+  arc_end
 };
 
 struct GridVariableDefinition {
@@ -95,6 +117,13 @@ inline constexpr GridVariableDefinition grid_variables[] = {
     {GridVariable::perihelion_longitude, "perihelion_longitude", "perihelion_longitude_deg", GridUnit::degree},
     {GridVariable::climatic_precession, "climatic_precession", "climatic_precession", GridUnit::one},
     {GridVariable::general_precession, "general_precession", "general_precession_deg", GridUnit::degree},
+    {GridVariable::sun_true_longitude, "sun_true_longitude", "sun_true_longitude_deg", GridUnit::degree},
+    {GridVariable::calendar_time, "calendar_time", "calendar_time_days", GridUnit::day},
+    {GridVariable::calendar_day, "calendar_day", "calendar_day", GridUnit::one},
+    {GridVariable::period_start, "start", "start_days", GridUnit::day},
+    {GridVariable::period_end, "end", "end_days", GridUnit::day},
+    {GridVariable::arc_start, "arc_start", "arc_start_deg", GridUnit::degree},
+    {GridVariable::arc_end, "arc_end", "arc_end_deg", GridUnit::degree},
 };
 static_assert(rows_in_enumeration_order(grid_variables, &GridVariableDefinition::variable));
 

@@ -28,7 +28,13 @@ namespace kerbonix {
   X(caloric_summer)            \
   X(caloric_winter)            \
   X(threshold)                 \
-  X(day_length)
+  X(day_length)                \
+  X(true_longitude)            \
+  X(calendar_day)              \
+  X(daily_calendar)            \
+  X(monthly_calendar)          \
+  X(monthly_angular)           \
+  X(calendar_effect)
 
 #define KERBONIX_QUANTITY_ENUMERATOR(name) name,
 enum class Quantity { KERBONIX_QUANTITIES(KERBONIX_QUANTITY_ENUMERATOR) };

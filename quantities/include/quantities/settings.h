@@ -4,21 +4,27 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace kerbonix {
 
-enum class Setting { from_longitude, to_longitude, level };
+enum class Setting { from_longitude, to_longitude, level, calendar, year_length, equinox };
 
 struct SettingRow {
   Setting setting;
   std::string_view name;         // --from on the command line
   std::string_view placeholder;  // what the help shows for its value
   std::string_view meaning;
+  // The value of a setting that may be left out; a NaN stands for a default that
+  // depends on other settings. Nothing for a setting that is required.
+  std::optional<double> default_value = std::nullopt;
+  bool calendar_name = false;  // typed as a calendar's name, held as its CalendarKind
 };
 
-inline constexpr std::size_t setting_count = 3;
+inline constexpr std::size_t setting_count = 6;
 
 const SettingRow& setting_row(Setting setting);
 std::span<const SettingRow> all_setting_rows();

@@ -1,0 +1,82 @@
+// The settings' values as the rows hold them, the calendar's kind as its number.
+#include "quantities/calendar_settings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "astro/angular_months.h"
+
+namespace kerbonix {
+
+namespace {
+
+constexpr double shortest_year = 300;
+constexpr double longest_year = 400;
+
+// The shortest text that reads back as the value.
+std::string decimal(double value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+}  // namespace
+
+Calendar calendar_of(const QuantitySettings& settings) {
+  const auto kind = static_cast<CalendarKind>(static_cast<int>(settings[Setting::calendar]));
+  const double equinox = settings[Setting::equinox];
+  return make_calendar(kind, settings[Setting::year_length],
+                       std::isnan(equinox) ? std::nullopt : std::optional<double>(equinox));
+}
+
+std::string calendar_settings_fault(const QuantitySettings& settings) {
+  const double year = settings[Setting::year_length];
+  if (!(year >= shortest_year && year <= longest_year)) {
+    return "--year-length: " + decimal(year) + " days is not a year; give 300 to 400 days";
+  }
+  const Calendar calendar = calendar_of(settings);
+  if (!within_calendar_year(calendar, calendar.equinox)) {
+    return "--equinox: " + decimal(calendar.equinox) + " lies outside the " +
+           std::string(calendar_name(calendar.kind)) + " year; give 0 to below " + decimal(calendar.year_length) +
+           " days";
+  }
+  return "";
+}
+
+std::string calendar_place_fault(GridAxis axis, double value, const Calendar& calendar) {
+  if (axis == GridAxis::calendar_day && !(value >= 1 && value <= calendar_days(calendar))) {
+    return "--day: day " + decimal(value) + " lies outside the " + std::string(calendar_name(calendar.kind)) +
+           " year of days 1 to " + std::to_string(calendar_days(calendar));
+  }
+  if ((axis == GridAxis::calendar_month || axis == GridAxis::angular_month) && !(value >= 1 && value <= 12)) {
+    return "--month: month " + decimal(value) + " is not a month of the year; give 1 to 12";
+  }
+  return "";
+}
+
+bool takes_calendar(const QuantityRow& row) {
+  return std::find(row.settings.begin(), row.settings.end(), Setting::calendar) != row.settings.end();
+}
+
+std::vector<CalendarAttribute> calendar_attributes(const QuantityRow& row, const QuantitySettings& settings) {
+  std::vector<CalendarAttribute> attributes;
+  const bool angular_months = std::find(row.axes.begin(), row.axes.end(), GridAxis::angular_month) != row.axes.end() ||
+                              row.quantity == Quantity::calendar_effect;
+  if (angular_months) {
+    attributes.push_back(
+        {"angular_month_starts_deg", "", {angular_month_starts_deg.begin(), angular_month_starts_deg.end()}});
+  }
+  if (!takes_calendar(row)) return attributes;
+  const Calendar calendar = calendar_of(settings);
+  const std::string name(calendar_name(calendar.kind));
+  if (calendar.kind != CalendarKind::tropical) attributes.push_back({"calendar", name, {}});
+  attributes.push_back({"calendar_name", name, {}});
+  attributes.push_back({"calendar_year_days", "", {calendar.year_length}});
+  attributes.push_back({"orbit_year_days", "", {calendar.orbit_year}});
+  attributes.push_back({"march_equinox_calendar_time_days", "", {calendar.equinox}});
+  attributes.push_back(
+      {"calendar_month_starts_days", "", {calendar.month_starts.begin(), calendar.month_starts.end()}});
+  return attributes;
+}
+
+}  // namespace kerbonix
