@@ -2,7 +2,6 @@
 // option at a time are the run set-up's.
 #include "batch/command_line.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 
@@ -11,6 +10,7 @@
 #include "astro/orbital_time.h"
 #include "batch/batch_error.h"
 #include "batch/output_formats.h"
+#include "cli/parse_arguments.h"
 #include "decimal/decimal_text.h"
 #include "output_format/enumeration_table.h"
 #include "quantities/quantity.h"
@@ -202,20 +202,11 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
       ->check(CLI::Range(1u, 1024u).description(""))
       ->type_name("N");
 
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-  try {
-    app.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    return InformationRequest{app.help()};
-  } catch (const CLI::CallForAllHelp&) {
-    return InformationRequest{app.help()};
-  } catch (const CLI::CallForVersion& version) {
-    return InformationRequest{std::string(version.what()) + "\n"};
-  } catch (const CLI::ParseError& error) {
-    std::string message = error.what();
-    std::replace(message.begin(), message.end(), '\n', ' ');
-    fail_usage(message + "; see Kerbonix-batch --help");
+  const cli::ParseOutcome outcome = cli::parse_arguments(app, arguments);
+  if (const auto* information = std::get_if<cli::InformationRequest>(&outcome)) {
+    return InformationRequest{information->text};
   }
+  if (const auto* error = std::get_if<cli::UsageError>(&outcome)) fail_usage(error->message);
   return line;
 }
 

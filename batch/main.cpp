@@ -16,10 +16,14 @@
 #include "batch/parallel_run.h"
 #include "batch/point_values.h"
 #include "batch/run_setup.h"
+#include "cli/one_line.h"
+#include "cli/standard_output.h"
 
 namespace {
 
 using namespace kerbonix::batch;
+
+void report(const std::string& message) { std::cerr << "Kerbonix-batch: " << kerbonix::cli::one_line(message) << '\n'; }
 
 std::string count_line(std::uint64_t unconverged) {
   return std::to_string(unconverged) +
@@ -27,7 +31,7 @@ std::string count_line(std::uint64_t unconverged) {
 }
 
 int run(const RunSetup& setup) {
-  for (const std::string& warning : setup.warnings) std::cerr << "Kerbonix-batch: " << warning << '\n';
+  for (const std::string& warning : setup.warnings) report(warning);
   const ChunkPlan plan(setup.grid.extents(),
                        chunk_target(setup.quantity->cost, setup.grid.extents(), setup.orbits->evaluates_series()));
   const PointValues values(*setup.quantity, setup.settings, setup.grid, *setup.orbits, setup.so);
@@ -44,7 +48,7 @@ int run(const RunSetup& setup) {
   writer->finish();
   progress.finish();
   if (file) file->commit();
-  if (unconverged > 0) std::cerr << "Kerbonix-batch: " << count_line(unconverged) << '\n';
+  if (unconverged > 0) report(count_line(unconverged));
   return 0;
 }
 
@@ -55,12 +59,12 @@ int main(int argc, char** argv) {
   try {
     const auto parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* information = std::get_if<InformationRequest>(&parsed)) {
-      std::cout << information->text;
+      if (const auto failure = kerbonix::cli::write_standard_output(information->text)) fail_data(*failure);
       return 0;
     }
     return run(set_up_run(std::get<CommandLine>(parsed)));
   } catch (const BatchError& error) {
-    std::cerr << "Kerbonix-batch: " << error.message << '\n';
+    report(error.message);
     return error.status;
   } catch (const std::bad_alloc&) {
     std::cerr << "Kerbonix-batch: not enough memory for this grid; cut it into smaller runs\n";

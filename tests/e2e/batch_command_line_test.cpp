@@ -289,6 +289,20 @@ TEST_F(BatchCommandLine, HelpAndVersion) {
   const BatchOutcome version = run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output, "Kerbonix-batch " KERBONIX_VERSION "\n");
+  for (const char* option : {"--help", "--version"}) {
+    const BatchOutcome unwritten =
+        testing::run_child_onto_full_device({.program = batch_program(), .arguments = {option}});
+    EXPECT_EQ(unwritten.status, 1);
+    EXPECT_EQ(unwritten.error_output, "Kerbonix-batch: standard output: cannot be written: No space left on device\n");
+  }
+}
+
+// A value given with control bytes or bytes that are no UTF-8 is quoted with escapes,
+// so that every message stays on one line.
+TEST_F(BatchCommandLine, MessagesQuoteWhatWasGivenOnOneLine) {
+  expect_refused({"annual", "--latitude", "6\n5\xff"}, 2, "--latitude: \"6\\n5\\xFF\" is not a decimal number");
+  expect_refused({"annual", "--latitude", "65", "--par", "new\nline.par"}, 1,
+                 "new\\nline.par: no such file; check --par");
 }
 
 }  // namespace

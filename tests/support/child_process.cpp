@@ -151,4 +151,12 @@ ChildOutcome RunningChild::finish(std::chrono::milliseconds limit) {
 
 ChildOutcome run_child(const ChildProgram& child) { return RunningChild(child).finish(child.time_limit); }
 
+ChildOutcome run_child_onto_full_device(const ChildProgram& child) {
+  ChildProgram shell = child;
+  shell.program = "/bin/sh";
+  shell.arguments = {"-c", "exec \"$0\" \"$@\" >/dev/full", child.program.string()};
+  shell.arguments.insert(shell.arguments.end(), child.arguments.begin(), child.arguments.end());
+  return run_child(shell);
+}
+
 }  // namespace kerbonix::testing

@@ -65,4 +65,8 @@ class RunningChild {
 // throws when it cannot be started.
 ChildOutcome run_child(const ChildProgram& child);
 
+// The same with the child's standard output on /dev/full, where every write fails with
+// "No space left on device"; its output is then empty.
+ChildOutcome run_child_onto_full_device(const ChildProgram& child);
+
 }  // namespace kerbonix::testing

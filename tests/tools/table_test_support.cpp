@@ -11,8 +11,10 @@
 
 namespace kerbonix::tables::testing {
 
+std::filesystem::path generator_program() { return KERBONIX_TABLES_EXECUTABLE; }
+
 kerbonix::testing::ChildOutcome run_generator(const std::vector<std::string>& arguments) {
-  return kerbonix::testing::run_child({.program = KERBONIX_TABLES_EXECUTABLE, .arguments = arguments});
+  return kerbonix::testing::run_child({.program = generator_program(), .arguments = arguments});
 }
 
 std::filesystem::path bundled_coefficients_directory() {

@@ -16,6 +16,9 @@ using TableRows = std::vector<std::vector<double>>;
 using kerbonix::testing::NamedCase;
 using kerbonix::testing::PrintTo;
 
+// The built generator.
+std::filesystem::path generator_program();
+
 // Runs the built generator with the given arguments (each passed as one word).
 kerbonix::testing::ChildOutcome run_generator(const std::vector<std::string>& arguments);
 

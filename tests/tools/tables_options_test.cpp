@@ -116,6 +116,15 @@ TEST(TablesCommandLine, RefusalsAreOneLineEndingInTheHelpAndRepeatsAreRefused) {
   expect_directory_empty_of_tables(output.path());
 }
 
+TEST(TablesCommandLine, HelpAndVersionThatCannotBeWrittenFail) {
+  for (const char* option : {"--help", "--version"}) {
+    const auto run =
+        kerbonix::testing::run_child_onto_full_device({.program = testing::generator_program(), .arguments = {option}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.error_output, "Kerbonix-tables: standard output: cannot be written: No space left on device\n");
+  }
+}
+
 TEST(TablesCommandLine, HelpNeedsNoOtherOption) {
   EXPECT_TRUE(std::holds_alternative<InformationRequest>(parse_command_line({"--help"})));
   const auto run = testing::run_generator({"--help"});

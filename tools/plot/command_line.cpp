@@ -1,13 +1,24 @@
-// Input files and options may come in any order; "--" ends the options so that a
-// file name may begin with "-".
+// The options are parsed by CLI11, each taken at most once but --at; input files and
+// options may come in any order, and "--" ends the options so that a file name may
+// begin with "-".
 #include "plot/command_line.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
+
+#include "cli/parse_arguments.h"
+#include "decimal/decimal_text.h"
 
 namespace kerbonix::plot {
 namespace {
+
+constexpr std::string_view program = "Kerbonix-plot";
+
+constexpr const char* description =
+    "Kerbonix-plot: draws the insolation series of one or more output files of Kerbonix or\n"
+    "Kerbonix-bare as an SVG line chart, one colour per file; or an output of Kerbonix-batch:\n"
+    "a line chart for a series, a heat map for a grid of two axes.\n"
+    "  Kerbonix-plot FILE... [-o CHART.svg] [--title TEXT]\n"
+    "  Kerbonix-plot GRID.csv|GRID.nc [--at AXIS=VALUE]... [-o CHART.svg] [--title TEXT]\n";
 
 // "date=-21" as an axis and a value, or the usage error it makes.
 std::variant<AxisChoice, UsageError> axis_choice(const std::string& text) {
@@ -19,56 +30,68 @@ std::variant<AxisChoice, UsageError> axis_choice(const std::string& text) {
     return UsageError{"--at " + text + ": no axis " + axis +
                       " (the axes: date, latitude, true_longitude, mean_longitude, month)"};
   }
-  const char* first = text.data() + equals + 1;
-  const char* last = text.data() + text.size();
-  if (first != last && *first == '+') ++first;
-  double value = 0;
-  const auto result = std::from_chars(first, last, value);
-  if (first == last || result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) {
-    return UsageError{"--at " + text + ": " + text.substr(equals + 1) + " is not a number"};
+  const std::optional<double> value = read_decimal(std::string_view(text).substr(equals + 1));
+  if (!value) return UsageError{"--at " + text + ": " + text.substr(equals + 1) + " is not a number"};
+  return AxisChoice{*kind, *value};
+}
+
+struct GivenOptions {
+  std::vector<std::string> files;
+  std::optional<std::string> output;
+  std::vector<std::string> slices;
+  std::optional<std::string> title;
+};
+
+std::variant<GivenOptions, InformationRequest, UsageError> given_options(const std::vector<std::string>& arguments) {
+  GivenOptions given;
+  CLI::App app(description, std::string(program));
+  app.get_formatter()->column_width(24);
+  app.footer(
+      "The axes of a grid: date, latitude, true_longitude, mean_longitude and month. A grid of more\n"
+      "than two axes that vary needs --at for all but two of them, such as --at date=-21.\n"
+      "Exit status: 0 done, 1 a file that cannot be read or written, 2 a command line that cannot run.");
+  app.set_version_flag("--version", version_text(), "Show the version and exit");
+  app.add_option("FILE", given.files, "Output files of the menu programs, or one grid of Kerbonix-batch")
+      ->type_name("");
+  app.add_option("-o,--output", given.output, "Write the chart there (default: FILE with the extension .svg)")
+      ->type_name("CHART.svg");
+  app.add_option("--at", given.slices, "Keep one value of an axis of the grid, once per axis")->type_name("AXIS=VALUE");
+  app.add_option("--title", given.title, "The chart's title instead of the one made from the file")->type_name("TEXT");
+  const cli::ParseOutcome outcome = cli::parse_arguments(app, arguments);
+  if (const auto* information = std::get_if<cli::InformationRequest>(&outcome)) {
+    return InformationRequest{information->text};
   }
-  return AxisChoice{*kind, value};
+  if (const auto* error = std::get_if<cli::UsageError>(&outcome)) return UsageError{error->message};
+  return given;
+}
+
+ParsedCommandLine checked_options(const GivenOptions& given) {
+  PlotOptions options;
+  for (const std::string& text : given.slices) {
+    auto choice = axis_choice(text);
+    if (auto* error = std::get_if<UsageError>(&choice)) return *error;
+    options.slice.push_back(std::get<AxisChoice>(choice));
+  }
+  options.title = given.title;
+  if (given.output && given.output->empty()) return UsageError{"-o needs the path of the chart"};
+  if (given.files.empty()) return UsageError{"no file to plot"};
+  for (const std::string& input : given.files) {
+    if (input.empty()) return UsageError{"an empty file name"};
+    options.input_files.emplace_back(input);
+  }
+  options.output_file = given.output ? std::filesystem::path(*given.output) : default_chart_path(given.files.front());
+  return options;
 }
 
 }  // namespace
 
 ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) {
-  PlotOptions options;
-  std::optional<std::filesystem::path> output_file;
-  bool options_ended = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (options_ended || argument == "-" || argument.empty() || argument.front() != '-') {
-      options.input_files.emplace_back(argument);
-    } else if (argument == "--") {
-      options_ended = true;
-    } else if (argument == "-h" || argument == "--help") {
-      return HelpRequest{};
-    } else if (argument == "--version") {
-      return VersionRequest{};
-    } else if (argument == "--at") {
-      if (i + 1 == arguments.size()) return UsageError{"--at needs AXIS=VALUE, such as --at date=-21"};
-      auto choice = axis_choice(arguments[++i]);
-      if (auto* error = std::get_if<UsageError>(&choice)) return *error;
-      options.slice.push_back(std::get<AxisChoice>(choice));
-    } else if (argument == "--title") {
-      if (options.title) return UsageError{"--title given more than once"};
-      if (i + 1 == arguments.size()) return UsageError{"--title needs the text of the title"};
-      options.title = arguments[++i];
-    } else if (argument == "-o") {
-      if (output_file) return UsageError{"-o given more than once"};
-      if (i + 1 == arguments.size() || arguments[i + 1].empty()) return UsageError{"-o needs the path of the chart"};
-      output_file = arguments[++i];
-    } else {
-      return UsageError{"unknown option " + argument};
-    }
-  }
-  if (options.input_files.empty()) return UsageError{"no file to plot"};
-  for (const std::filesystem::path& input : options.input_files) {
-    if (input.empty()) return UsageError{"an empty file name"};
-  }
-  options.output_file = output_file ? *output_file : default_chart_path(options.input_files.front());
-  return options;
+  auto given = given_options(arguments);
+  if (auto* information = std::get_if<InformationRequest>(&given)) return std::move(*information);
+  if (auto* error = std::get_if<UsageError>(&given)) return std::move(*error);
+  ParsedCommandLine parsed = checked_options(std::get<GivenOptions>(given));
+  if (auto* error = std::get_if<UsageError>(&parsed)) error->message = cli::see_help(program, error->message);
+  return parsed;
 }
 
 std::filesystem::path default_chart_path(const std::filesystem::path& input_file) {
@@ -76,21 +99,6 @@ std::filesystem::path default_chart_path(const std::filesystem::path& input_file
   return chart.replace_extension(".svg");
 }
 
-std::string usage_text() {
-  return "Usage: Kerbonix-plot FILE... [-o CHART.svg] [--title TEXT]\n"
-         "       Kerbonix-plot GRID.csv|GRID.nc [--at AXIS=VALUE]... [-o CHART.svg] [--title TEXT]\n"
-         "Draws the insolation series of one or more output files of Kerbonix or\n"
-         "Kerbonix-bare as an SVG line chart, one colour per file; or an output of\n"
-         "Kerbonix-batch: a line chart for a series, a heat map for a grid of two axes.\n"
-         "  -o CHART.svg      write the chart there (default: FILE with the extension .svg)\n"
-         "  --at AXIS=VALUE   keep only that value of an axis of the grid (date, latitude,\n"
-         "                    true_longitude, mean_longitude, month); a grid of more than\n"
-         "                    two axes needs it, such as --at date=-21\n"
-         "  --title TEXT      the chart's title instead of the one made from the file\n"
-         "  -h, --help        show this text\n"
-         "  --version         show the program's version\n";
-}
-
-std::string version_text() { return std::string("Kerbonix-plot ") + KERBONIX_VERSION; }
+std::string version_text() { return std::string(program) + " " + KERBONIX_VERSION; }
 
 }  // namespace kerbonix::plot

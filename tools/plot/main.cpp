@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "cli/one_line.h"
+#include "cli/standard_output.h"
 #include "plot/chart.h"
 #include "plot/chart_file.h"
 #include "plot/command_line.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int usage_status = 2;
 constexpr int failure_status = 1;
+
+void report(const std::string& message) { std::cerr << "Kerbonix-plot: " << kerbonix::cli::one_line(message) << '\n'; }
 
 std::string chart_of(const kerbonix::plot::PlotOptions& options) {
   using namespace kerbonix::plot;
@@ -35,8 +39,8 @@ std::string chart_of(const kerbonix::plot::PlotOptions& options) {
   for (const auto& path : options.input_files) {
     files.push_back({path, read_output_file(path)});
     if (files.back().content.dates_repeat) {
-      std::cerr << "Kerbonix-plot: warning: " << path.string()
-                << ": dates repeat (the date column holds whole thousands of years), so the curve shows steps\n";
+      report("warning: " + path.string() +
+             ": dates repeat (the date column holds whole thousands of years), so the curve shows steps");
     }
   }
   Chart chart = build_chart(files);
@@ -49,13 +53,13 @@ int plot(const kerbonix::plot::PlotOptions& options) {
   try {
     write_chart_file(options.output_file, chart_of(options));
   } catch (const PlotUsageError& error) {
-    std::cerr << "Kerbonix-plot: " << error.what() << '\n';
+    report(error.what());
     return usage_status;
   } catch (const PlotError& error) {
-    std::cerr << "Kerbonix-plot: " << error.what() << '\n';
+    report(error.what());
     return failure_status;
   }
-  std::cerr << "Kerbonix-plot: wrote " << options.output_file.string() << '\n';
+  report("wrote " + options.output_file.string());
   return 0;
 }
 
@@ -64,16 +68,15 @@ int plot(const kerbonix::plot::PlotOptions& options) {
 int main(int argc, char** argv) {
   using namespace kerbonix::plot;
   const ParsedCommandLine parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
-  if (std::holds_alternative<HelpRequest>(parsed)) {
-    std::cout << usage_text();
-    return 0;
-  }
-  if (std::holds_alternative<VersionRequest>(parsed)) {
-    std::cout << version_text() << '\n';
+  if (const auto* information = std::get_if<InformationRequest>(&parsed)) {
+    if (const auto failure = kerbonix::cli::write_standard_output(information->text)) {
+      report(*failure);
+      return failure_status;
+    }
     return 0;
   }
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    std::cerr << "Kerbonix-plot: " << error->message << '\n' << usage_text();
+    report(error->message);
     return usage_status;
   }
   return plot(std::get<PlotOptions>(parsed));

@@ -45,30 +45,40 @@ TEST(PlotCommandLine, TakesSlicesATitleAndTheVersion) {
   EXPECT_EQ(options->slice[1].value, 65.0);
   EXPECT_EQ(options->title, "Last glacial maximum");
   EXPECT_EQ(options->output_file, "grid.svg");
-  EXPECT_TRUE(std::holds_alternative<VersionRequest>(parse_command_line({"grid.csv", "--version"})));
+  const ParsedCommandLine version = parse_command_line({"grid.csv", "--version"});
+  ASSERT_TRUE(std::holds_alternative<InformationRequest>(version));
+  EXPECT_EQ(std::get<InformationRequest>(version).text, "Kerbonix-plot " KERBONIX_VERSION "\n");
   EXPECT_EQ(version_text(), "Kerbonix-plot " KERBONIX_VERSION);
 }
 
 TEST(PlotCommandLine, AnswersHelp) {
-  EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse_command_line({"-h"})));
-  EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse_command_line({"a.txt", "--help"})));
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"-h"}, {"a.txt", "--help"}}) {
+    const ParsedCommandLine parsed = parse_command_line(arguments);
+    ASSERT_TRUE(std::holds_alternative<InformationRequest>(parsed));
+    const std::string& help = std::get<InformationRequest>(parsed).text;
+    for (const char* form : {"FILE...", "-o,--output CHART.svg", "--at AXIS=VALUE", "--title TEXT", "--version"}) {
+      EXPECT_NE(help.find(form), std::string::npos) << form;
+    }
+  }
 }
 
 struct UsageCase {
   std::vector<std::string> arguments;
-  const char* message;
+  std::string message;
 };
 
+// Each refusal is one line that ends by pointing to --help; an option given twice is
+// refused (but --at, given once per axis).
 TEST(PlotCommandLine, RejectsBadOptions) {
   const UsageCase cases[] = {
       {{}, "no file to plot"},
       {{"-o", "chart.svg"}, "no file to plot"},
-      {{"a.txt", "-o"}, "-o needs the path of the chart"},
+      {{"a.txt", "-o"}, "--output: 1 required CHART.svg missing"},
       {{"a.txt", "-o", ""}, "-o needs the path of the chart"},
-      {{"a.txt", "-o", "x.svg", "-o", "y.svg"}, "-o given more than once"},
-      {{"a.txt", "--width", "800"}, "unknown option --width"},
+      {{"a.txt", "-o", "x.svg", "-o", "y.svg"}, "--output: At Most 1 required but received 2"},
+      {{"a.txt", "--width", "800"}, "The following argument was not expected: --width"},
       {{"a.txt", ""}, "an empty file name"},
-      {{"g.csv", "--at"}, "--at needs AXIS=VALUE, such as --at date=-21"},
+      {{"g.csv", "--at"}, "--at: 1 required AXIS=VALUE missing"},
       {{"g.csv", "--at", "date"}, "--at needs AXIS=VALUE, such as --at date=-21"},
       {{"g.csv", "--at", "year=3"},
        "--at year=3: no axis year (the axes: date, latitude, true_longitude, "
@@ -76,14 +86,16 @@ TEST(PlotCommandLine, RejectsBadOptions) {
       {{"g.csv", "--at", "date=-21k"}, "--at date=-21k: -21k is not a number"},
       {{"g.csv", "--at", "date="}, "--at date=:  is not a number"},
       {{"g.csv", "--at", "date=nan"}, "--at date=nan: nan is not a number"},
-      {{"g.csv", "--title"}, "--title needs the text of the title"},
-      {{"g.csv", "--title", "a", "--title", "b"}, "--title given more than once"},
+      {{"g.csv", "--at", "date=" + std::string(400, '9')},
+       "--at date=" + std::string(400, '9') + ": " + std::string(400, '9') + " is not a number"},
+      {{"g.csv", "--title"}, "--title: 1 required TEXT missing"},
+      {{"g.csv", "--title", "a", "--title", "b"}, "--title: At Most 1 required but received 2"},
   };
   for (const UsageCase& c : cases) {
     const ParsedCommandLine parsed = parse_command_line(c.arguments);
     const auto* error = std::get_if<UsageError>(&parsed);
     ASSERT_TRUE(error) << c.message;
-    EXPECT_EQ(error->message, c.message);
+    EXPECT_EQ(error->message, c.message + "; see Kerbonix-plot --help");
   }
 }
 

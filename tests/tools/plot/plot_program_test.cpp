@@ -185,6 +185,12 @@ TEST(PlotProgram, TitlesMenuFilesByHemisphereAndTellsItsVersion) {
   const auto version = testing::run_plot_program({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output, "Kerbonix-plot " KERBONIX_VERSION "\n");
+  for (const char* option : {"--help", "--version"}) {
+    const auto unwritten =
+        kerbonix::testing::run_child_onto_full_device({.program = testing::plot_program(), .arguments = {option}});
+    EXPECT_EQ(unwritten.status, 1);
+    EXPECT_EQ(unwritten.error_output, "Kerbonix-plot: standard output: cannot be written: No space left on device\n");
+  }
 }
 
 struct FailureCase {
@@ -201,7 +207,10 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
       {"not an output file", {"@/good.txt", "@/notes.txt", "-o", "@/chart.svg"}, 1, "@/notes.txt: not an output file"},
       {"an empty series", {"@/nan.txt"}, 1, "@/nan.txt: no value to plot"},
       {"mixed layouts", {"@/good.txt", "@/bare.txt", "-o", "@/chart.svg"}, 1, "bare and headed"},
-      {"an unknown option", {"@/good.txt", "-x"}, 2, "unknown option -x"},
+      {"an unknown option",
+       {"@/good.txt", "-x"},
+       2,
+       "Kerbonix-plot: The following argument was not expected: -x; see Kerbonix-plot --help\n"},
       {"no file", {"-o", "@/chart.svg"}, 2, "no file to plot"},
       {"an unwritable chart", {"@/good.txt", "-o", "@/no/such/dir/chart.svg"}, 1, "cannot create"},
       {"a grid with other files", {"@/grid.csv", "@/good.txt"}, 2, "drawn alone"},

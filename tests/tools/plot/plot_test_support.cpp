@@ -36,8 +36,10 @@ std::vector<std::string> true_longitude_header() {
   return {true_longitude_heading, number_line(65, 90), column_heading};
 }
 
+std::filesystem::path plot_program() { return KERBONIX_PLOT_EXECUTABLE; }
+
 kerbonix::testing::ChildOutcome run_plot_program(const std::vector<std::string>& arguments) {
-  return kerbonix::testing::run_child({.program = KERBONIX_PLOT_EXECUTABLE, .arguments = arguments});
+  return kerbonix::testing::run_child({.program = plot_program(), .arguments = arguments});
 }
 
 bool is_well_formed_xml(const std::filesystem::path& path) {

@@ -30,6 +30,9 @@ std::string bare_line(double value);
 // The header of a true-longitude run at latitude 65 and longitude 90.
 std::vector<std::string> true_longitude_header();
 
+// The built Kerbonix-plot.
+std::filesystem::path plot_program();
+
 // Runs Kerbonix-plot with the arguments; its output and status are captured.
 kerbonix::testing::ChildOutcome run_plot_program(const std::vector<std::string>& arguments);
 

@@ -18,15 +18,17 @@ struct PlotOptions {
   std::optional<std::string> title;   // --title TEXT
 };
 
-struct HelpRequest {};
+// What --help or --version prints.
+struct InformationRequest {
+  std::string text;
+};
 
-struct VersionRequest {};
-
+// A command line that cannot run: one line that ends by pointing to --help.
 struct UsageError {
   std::string message;
 };
 
-using ParsedCommandLine = std::variant<PlotOptions, HelpRequest, VersionRequest, UsageError>;
+using ParsedCommandLine = std::variant<PlotOptions, InformationRequest, UsageError>;
 
 // The arguments after the program name.
 ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments);
@@ -34,9 +36,6 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments);
 // The chart path used without -o: the input's extension replaced by ".svg",
 // or ".svg" appended when it has none.
 std::filesystem::path default_chart_path(const std::filesystem::path& input_file);
-
-// The text printed for --help and after a usage error.
-std::string usage_text();
 
 // "Kerbonix-plot" and the version, the line printed for --version.
 std::string version_text();
