@@ -11,13 +11,15 @@
 
 #include "batch/batch_error.h"
 #include "batch/command_line.h"
-#include "batch/output_file.h"
 #include "batch/output_formats.h"
 #include "batch/parallel_run.h"
 #include "batch/point_values.h"
 #include "batch/run_setup.h"
 #include "cli/one_line.h"
 #include "cli/standard_output.h"
+#include "files/file_error.h"
+#include "files/interrupt_cleanup.h"
+#include "files/output_file.h"
 
 namespace {
 
@@ -39,8 +41,9 @@ int run(const RunSetup& setup) {
   const bool terminal = isatty(STDERR_FILENO) == 1 && (setup.output || isatty(STDOUT_FILENO) != 1);
   Progress progress(setup.grid.point_count(), terminal);
 
+  using kerbonix::files::OutputFile;
   std::optional<OutputFile> file;
-  if (setup.output) file.emplace(*setup.output);
+  if (setup.output) file.emplace(*setup.output, setup.format->access);
   const std::unique_ptr<ResultWriter> writer = setup.format->open(
       {setup.grid, *setup.quantity, file ? &*file : nullptr, setup.output ? setup.output->string() : "standard output",
        plan.full_box(), setup.orbits->description(), setup.so, calendar_attributes(*setup.quantity, setup.settings)});
@@ -55,7 +58,7 @@ int run(const RunSetup& setup) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  install_interrupt_cleanup();
+  kerbonix::files::remove_unfinished_files_on_signals();
   try {
     const auto parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* information = std::get_if<InformationRequest>(&parsed)) {
@@ -66,6 +69,9 @@ int main(int argc, char** argv) {
   } catch (const BatchError& error) {
     report(error.message);
     return error.status;
+  } catch (const kerbonix::files::FileError& error) {
+    report(error.what());
+    return data_status;
   } catch (const std::bad_alloc&) {
     std::cerr << "Kerbonix-batch: not enough memory for this grid; cut it into smaller runs\n";
     return data_status;

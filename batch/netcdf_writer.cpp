@@ -2,14 +2,22 @@
 
 #include <netcdf.h>
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
 #include "batch/batch_error.h"
+#include "files/file_error.h"
 
 namespace kerbonix::batch {
 
 namespace {
+
+// A write that the HDF5 layer fails is reported as "HDF error"; the system's reason, when
+// the storage failed, is left in errno.
+bool storage_failed(int error_number) {
+  return error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG || error_number == EIO;
+}
 
 void put_text(int file, int variable, const char* attribute, std::string_view text, int& status) {
   if (status == NC_NOERR) status = nc_put_att_text(file, variable, attribute, text.size(), text.data());
@@ -125,7 +133,11 @@ void NetcdfWriter::finish() {
 }
 
 void NetcdfWriter::check(int status) const {
-  if (status != NC_NOERR) fail_data(name_ + ": " + nc_strerror(status));
+  if (status == NC_NOERR) return;
+  const int error_number = errno;
+  if (storage_failed(error_number))
+    fail_data(name_ + ": cannot be written: " + kerbonix::files::reason_of(error_number));
+  fail_data(name_ + ": " + nc_strerror(status));
 }
 
 }  // namespace kerbonix::batch

@@ -16,15 +16,14 @@ std::unique_ptr<ResultWriter> open_csv(const WriterTarget& target) {
 
 // The library writes the file by its name.
 std::unique_ptr<ResultWriter> open_netcdf(const WriterTarget& target) {
-  target.file->close();
-  return std::make_unique<NetcdfWriter>(target.file->temporary_path(), target.name, target.grid, target.quantity,
+  return std::make_unique<NetcdfWriter>(target.file->path_to_write(), target.name, target.grid, target.quantity,
                                         target.chunk_box,
                                         NetcdfAttributes{target.solution, target.so, target.calendar});
 }
 
 constexpr OutputFormat formats[] = {
-    {"csv", false, open_csv},
-    {"netcdf", true, open_netcdf},
+    {"csv", false, files::OutputFile::Access::descriptor, open_csv},
+    {"netcdf", true, files::OutputFile::Access::name, open_netcdf},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "batch/solution_files.h"
 #include "batch/value_list.h"
 #include "decimal/decimal_text.h"
+#include "files/same_file.h"
 #include "quantities/calendar_settings.h"
 #include "series/bundled_solutions.h"
 #include "solution/time_grid.h"
@@ -235,8 +236,7 @@ void check_calendar_places(const std::vector<Axis>& axes, const QuantitySettings
 void refuse_input_as_output(const RunSetup& run) {
   if (!run.output) return;
   for (const InputFile& input : run.inputs) {
-    std::error_code error;
-    if (std::filesystem::equivalent(*run.output, input.path, error)) {
+    if (kerbonix::files::output_is_input(*run.output, input.path)) {
       fail_usage("-o " + run.output->string() + ": is " + input.role + " of this run; name another file");
     }
   }

@@ -2,11 +2,13 @@
 // header line naming the columns, then one row per term or constant.
 #include "series/series_coefficients.h"
 
+#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "decimal/decimal_text.h"
 
@@ -16,7 +18,7 @@ namespace {
 class CsvFile {
  public:
   explicit CsvFile(const std::filesystem::path& path) : path_(path), stream_(path) {
-    if (!stream_) fail_at_file("cannot be opened");
+    if (!stream_) fail_at_file("cannot be opened: " + reason());
   }
 
   // The next line that is neither blank nor a "#" comment, without its line end;
@@ -28,7 +30,7 @@ class CsvFile {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (!line.empty() && !line.starts_with('#')) return line;
     }
-    if (stream_.bad()) fail_at_file("cannot be read");
+    if (stream_.bad()) fail_at_file("cannot be read: " + reason());
     return std::nullopt;
   }
 
@@ -41,6 +43,9 @@ class CsvFile {
   }
 
  private:
+  // The system's reason for the failure of the last operation on the stream.
+  static std::string reason() { return std::generic_category().message(errno); }
+
   std::filesystem::path path_;
   std::ifstream stream_;
   int line_number_ = 0;

@@ -234,7 +234,7 @@ TEST_F(BatchCommandLine, MissingAndFaultyFilesEndWithStatusOne) {
   expect_refused({"annual-global", "--dates", "1"}, 1, "Kerbonix.par: nomascpos names no table file");
 
   expect_refused({"annual-global", "--solution", "berger1978", "--dates", "0", "--coefficients", "none"}, 1,
-                 "none/obliquity.csv: cannot be opened; check --coefficients DIR");
+                 "none/obliquity.csv: cannot be opened: No such file or directory; check --coefficients DIR");
 }
 
 // The tables are read one line a record, and their values and the settings of the run

@@ -73,13 +73,15 @@ TEST(TablesRequiredOptions, AreReportedWhenMissing) {
 }
 
 TEST(TablesCommandLine, TakesTheGridAndDirectories) {
-  const auto parsed = parse_command_line({"--out", "o", "--step", "2.5", "--coefficients", "c", "--span", "100"});
+  const auto parsed =
+      parse_command_line({"--out", "o", "--step", "2.5", "--coefficients", "c", "--span", "100", "--force"});
   const auto* options = std::get_if<GeneratorOptions>(&parsed);
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(options->coefficients_directory, "c");
   EXPECT_EQ(options->output_directory, "o");
   EXPECT_EQ(options->span_kyr, 100.0);
   EXPECT_EQ(options->step_kyr, 2.5);
+  EXPECT_TRUE(options->force);
 }
 
 TEST(TablesCommandLine, DefaultsToAMillionYearsInStepsOfOneThousand) {
@@ -88,6 +90,7 @@ TEST(TablesCommandLine, DefaultsToAMillionYearsInStepsOfOneThousand) {
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(options->span_kyr, 1000.0);
   EXPECT_EQ(options->step_kyr, 1.0);
+  EXPECT_FALSE(options->force);
 }
 
 // Every refusal is one line that ends by pointing to --help, with the usage status;
@@ -187,7 +190,6 @@ const BadImportLine bad_import_lines[] = {
     {"ColumnsWithoutImport",
      {"--coefficients", "c", "--out", "o", "--columns", some_columns},
      "option --columns needs --import"},
-    {"ForceWithoutImport", {"--coefficients", "c", "--out", "o", "--force"}, "option --force needs --import"},
     {"BadSpec", {"--import", "f", "--columns", "time=1", "--out", "o"}, "--columns: time needs its unit"},
     {"SpanTurned",
      {"--import", "f", "--columns", some_columns, "--out", "o", "--span-from", "0", "--span-to", "-1"},

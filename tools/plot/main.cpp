@@ -2,14 +2,17 @@
 // or an output of Kerbonix-batch as a line chart or a heat map.
 #include <algorithm>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "cli/one_line.h"
 #include "cli/standard_output.h"
+#include "files/interrupt_cleanup.h"
+#include "files/output_file.h"
+#include "files/same_file.h"
 #include "plot/chart.h"
-#include "plot/chart_file.h"
 #include "plot/command_line.h"
 #include "plot/grid_file.h"
 #include "plot/output_file.h"
@@ -23,8 +26,19 @@ constexpr int failure_status = 1;
 
 void report(const std::string& message) { std::cerr << "Kerbonix-plot: " << kerbonix::cli::one_line(message) << '\n'; }
 
+// The chart must not replace a file it is drawn from, under whatever name.
+void refuse_input_as_output(const kerbonix::plot::PlotOptions& options) {
+  for (const auto& input : options.input_files) {
+    if (kerbonix::files::output_is_input(options.output_file, input)) {
+      throw kerbonix::plot::PlotUsageError(options.output_file.string() +
+                                           ": is a file to plot; -o names another file for the chart");
+    }
+  }
+}
+
 std::string chart_of(const kerbonix::plot::PlotOptions& options) {
   using namespace kerbonix::plot;
+  refuse_input_as_output(options);
   const bool any_grid = std::any_of(options.input_files.begin(), options.input_files.end(), is_grid_file);
   if (any_grid) {
     if (options.input_files.size() > 1) {
@@ -51,11 +65,11 @@ std::string chart_of(const kerbonix::plot::PlotOptions& options) {
 int plot(const kerbonix::plot::PlotOptions& options) {
   using namespace kerbonix::plot;
   try {
-    write_chart_file(options.output_file, chart_of(options));
+    kerbonix::files::write_output_file(options.output_file, chart_of(options));
   } catch (const PlotUsageError& error) {
     report(error.what());
     return usage_status;
-  } catch (const PlotError& error) {
+  } catch (const std::runtime_error& error) {  // PlotError, FileError
     report(error.what());
     return failure_status;
   }
@@ -67,6 +81,7 @@ int plot(const kerbonix::plot::PlotOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace kerbonix::plot;
+  kerbonix::files::remove_unfinished_files_on_signals();
   const ParsedCommandLine parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* information = std::get_if<InformationRequest>(&parsed)) {
     if (const auto failure = kerbonix::cli::write_standard_output(information->text)) {

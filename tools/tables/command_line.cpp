@@ -1,6 +1,7 @@
 // The options are parsed by CLI11, each taken at most once; --import chooses the
 // import; without it the series are evaluated, and each mode refuses the options of
-// the other. Numbers are read by the decimal reader of every command line.
+// the other (--out and --force serve both). Numbers are read by the decimal reader of
+// every command line.
 #include "tables/command_line.h"
 
 #include <map>
@@ -38,13 +39,14 @@ constexpr OptionRule option_rules[] = {
     {"--span-from", true, Mode::import, "KYR", "Only the dates from KYR on, thousand years after 1950"},
     {"--span-to", true, Mode::import, "KYR", "Only the dates up to KYR, thousand years after 1950"},
     {"--solar-constant", true, Mode::import, "W", "The solar constant of Kerbonix.par, W/m2 (default 1365)"},
-    {"--force", false, Mode::import, "", "Replace a Kerbonix.par or table that is already in the directory"},
+    {"--force", false, Mode::either, "",
+     "Replace the tables (and the Kerbonix.par of an import) already there; without it the run is refused"},
 };
 
 constexpr const char* description =
     "Kerbonix-tables: writes elements-neg.dat, precession-neg.dat, elements-pos.dat and\n"
     "precession-pos.dat into the existing directory given by --out.\n"
-    "  Kerbonix-tables --coefficients DIR --out DIR [--span KYR] [--step KYR]\n"
+    "  Kerbonix-tables --coefficients DIR --out DIR [--span KYR] [--step KYR] [--force]\n"
     "      from the series coefficients in the CSV files of the --coefficients directory;\n"
     "  Kerbonix-tables --import FILE --columns COLUMNS --out DIR [--span-from KYR] [--span-to KYR]\n"
     "                  [--solar-constant W] [--force]\n"
@@ -96,6 +98,7 @@ ParsedCommandLine generator_options(const GivenOptions& given) {
   if (auto error = require(given, "--out")) return *error;
   options.coefficients_directory = given.at("--coefficients");
   options.output_directory = given.at("--out");
+  options.force = given.contains("--force");
   if (auto error = check_grid(options)) return *error;
   return options;
 }

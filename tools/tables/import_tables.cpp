@@ -4,6 +4,7 @@
 #include "tables/import_tables.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "decimal/decimal_text.h"
+#include "files/file_error.h"
 #include "tables/import_grid.h"
 #include "tables/orbit_columns.h"
 #include "tables/table_output.h"
@@ -32,24 +34,8 @@ std::string read_whole_file(const std::filesystem::path& path) {
     stream.read(text.data() + size, chunk);
     text.resize(size + static_cast<std::size_t>(stream.gcount()));
   }
-  if (stream.bad() || !stream.eof()) throw std::runtime_error(path.string() + ": cannot be read");
+  if (stream.bad() || !stream.eof()) files::fail_file(path, "cannot be read", errno);
   return text;
-}
-
-void refuse_to_replace(const std::filesystem::path& directory) {
-  std::error_code error;
-  if (!std::filesystem::is_directory(directory, error)) {
-    throw std::runtime_error(directory.string() + ": not an existing directory");
-  }
-  const TableTexts names = empty_table_texts();
-  std::vector<std::string_view> files = {parameter_file_name};
-  for (const TableFile& table : names) files.push_back(table.name);
-  for (const std::string_view name : files) {
-    const auto path = directory / name;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-      throw std::runtime_error(path.string() + ": exists already; --force replaces it");
-    }
-  }
 }
 
 std::string kyr_text(double kyr) { return shortest_decimal(kyr) + " thousand years"; }
@@ -108,8 +94,10 @@ std::string future_warning(double newest, const ColumnSpec& columns, const std::
 
 }  // namespace
 
-ImportSummary import_tables(const ImportOptions& options) {
-  if (!options.force) refuse_to_replace(options.output_directory);
+ImportSummary import_tables(const ImportOptions& options, const TableDirectory& directory) {
+  std::vector<std::string_view> names = {parameter_file_name};
+  names.insert(names.end(), table_names.begin(), table_names.end());
+  directory.check_outputs(names, std::span(&options.input_file, 1), options.force);
   const std::string source = options.input_file.string();
   OrbitColumns read = read_orbit_columns(read_whole_file(options.input_file), options.columns, source);
   std::vector<ImportedOrbit>& dates = read.dates;
@@ -134,7 +122,7 @@ ImportSummary import_tables(const ImportOptions& options) {
   if (dates.size() >= 2 && dates[1].date_kyr < dates[0].date_kyr) std::reverse(dates.begin(), dates.end());
   TableTexts tables = tables_of(dates);
   files.insert(files.begin(), std::make_move_iterator(tables.begin()), std::make_move_iterator(tables.end()));
-  write_files(options.output_directory, files);
+  directory.write(files);
   return summary;
 }
 

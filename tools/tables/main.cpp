@@ -2,6 +2,7 @@
 // reads, from the coefficients of the orbital series or from the columns of
 // another solution.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -9,6 +10,7 @@
 
 #include "cli/one_line.h"
 #include "cli/standard_output.h"
+#include "files/interrupt_cleanup.h"
 #include "series/series_coefficients.h"
 #include "tables/command_line.h"
 #include "tables/import_tables.h"
@@ -26,12 +28,19 @@ void report(const std::string& message) {
 
 void generate(const kerbonix::tables::GeneratorOptions& options) {
   using namespace kerbonix::tables;
+  const TableDirectory directory(options.output_directory);
+  std::vector<std::filesystem::path> inputs;
+  for (const std::string_view name : kerbonix::series_coefficient_file_names) {
+    inputs.push_back(options.coefficients_directory / name);
+  }
+  directory.check_outputs(table_names, inputs, options.force);
   const kerbonix::SeriesCoefficients coefficients = kerbonix::read_series_coefficients(options.coefficients_directory);
-  write_files(options.output_directory, build_table_texts(coefficients, options.span_kyr, options.step_kyr));
+  directory.write(build_table_texts(coefficients, options.span_kyr, options.step_kyr));
 }
 
 void import(const kerbonix::tables::ImportOptions& options) {
-  const kerbonix::tables::ImportSummary summary = kerbonix::tables::import_tables(options);
+  const kerbonix::tables::TableDirectory directory(options.output_directory);
+  const kerbonix::tables::ImportSummary summary = kerbonix::tables::import_tables(options, directory);
   for (const std::string& warning : summary.warnings) report("warning: " + warning);
   std::cout << "Kerbonix-tables: " << kerbonix::cli::one_line(summary.report) << '\n';
 }
@@ -40,6 +49,7 @@ void import(const kerbonix::tables::ImportOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace kerbonix::tables;
+  kerbonix::files::remove_unfinished_files_on_signals();
   const ParsedCommandLine parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* information = std::get_if<InformationRequest>(&parsed)) {
     if (const auto failure = kerbonix::cli::write_standard_output(information->text)) {

@@ -1,64 +1,79 @@
-// Temporary files are named after their table with a ".partial" suffix and are
-// removed again when any write fails.
+// Each table is written as an output file of its own (beside its target, or directly
+// into a device or pipe); those that replace a file are then put in place together. The
+// lock is an flock on the directory itself, released by the system however the run ends.
 #include "tables/table_output.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <deque>
 #include <stdexcept>
 #include <system_error>
-#include <vector>
+
+#include "files/file_error.h"
+#include "files/output_file.h"
+#include "files/same_file.h"
 
 namespace kerbonix::tables {
-namespace {
 
-std::filesystem::path partial_path(const std::filesystem::path& final_path) {
-  std::filesystem::path path = final_path;
-  path += ".partial";
-  return path;
-}
-
-void remove_quietly(const std::vector<std::filesystem::path>& paths) {
-  for (const auto& path : paths) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-  }
-}
-
-bool write_text(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-  stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-  stream.close();
-  return !stream.fail();
-}
-
-}  // namespace
-
-void write_files(const std::filesystem::path& directory, std::span<const TableFile> files) {
+TableDirectory::TableDirectory(std::filesystem::path path) : path_(std::move(path)) {
   std::error_code error;
-  if (!std::filesystem::is_directory(directory, error)) {
-    throw std::runtime_error(directory.string() + ": not an existing directory");
+  if (!std::filesystem::is_directory(path_, error)) {
+    throw std::runtime_error(path_.string() + ": not an existing directory");
   }
-  for (const TableFile& table : files) {
-    if (std::filesystem::is_directory(directory / table.name, error)) {
-      throw std::runtime_error((directory / table.name).string() + ": is a directory, not a file");
+  lock_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock_ < 0) files::fail_file(path_, "cannot be opened", errno);
+  while (flock(lock_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    const int error_number = errno;
+    close(lock_);
+    files::fail_file(path_, "cannot be locked", error_number);
+  }
+  try {
+    finish_interrupted_replacement(path_);
+  } catch (...) {
+    close(lock_);
+    throw;
+  }
+}
+
+TableDirectory::~TableDirectory() { close(lock_); }
+
+void TableDirectory::check_outputs(std::span<const std::string_view> names,
+                                   std::span<const std::filesystem::path> inputs, bool force) const {
+  for (const std::string_view name : names) {
+    const std::filesystem::path output = path_ / name;
+    for (const std::filesystem::path& input : inputs) {
+      if (files::output_is_input(output, input)) {
+        throw std::runtime_error(input.string() + ": is also " + output.string() +
+                                 ", a file this run writes; --out names another directory");
+      }
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(output, error)) {
+      throw std::runtime_error(output.string() + ": is a directory, not a file");
+    }
+    if (!force && std::filesystem::exists(std::filesystem::symlink_status(output, error))) {
+      throw std::runtime_error(output.string() + ": exists already; --force replaces it");
     }
   }
-  std::vector<std::filesystem::path> written;
+}
+
+void TableDirectory::write(std::span<const TableFile> files, RenameStep rename) const {
+  std::deque<files::OutputFile> outputs;
   for (const TableFile& table : files) {
-    const auto path = partial_path(directory / table.name);
-    written.push_back(path);
-    if (!write_text(path, table.text)) {
-      remove_quietly(written);
-      throw std::runtime_error(path.string() + ": cannot be written");
-    }
+    files::OutputFile& output = outputs.emplace_back(path_ / table.name);
+    output.write(table.text);
+    if (!output.replaces_by_rename()) output.commit();
   }
-  for (const TableFile& table : files) {
-    const auto final_path = directory / table.name;
-    std::filesystem::rename(partial_path(final_path), final_path, error);
-    if (error) {
-      remove_quietly(written);
-      throw std::runtime_error(final_path.string() + ": cannot be replaced: " + error.message());
-    }
+  std::vector<Replacement> replacements;
+  for (files::OutputFile& output : outputs) {
+    if (!output.replaces_by_rename()) continue;
+    replacements.push_back({output.target().named, output.target().real, output.hand_over(), {}});
   }
+  replace_together(path_, std::move(replacements), rename);
 }
 
 }  // namespace kerbonix::tables

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "batch/grid.h"
-#include "batch/output_file.h"
 #include "batch/result_writer.h"
+#include "files/output_file.h"
 #include "quantities/calendar_settings.h"
 #include "quantities/quantity.h"
 
@@ -22,7 +22,7 @@ namespace kerbonix::batch {
 struct WriterTarget {
   const Grid& grid;
   const QuantityRow& quantity;
-  OutputFile* file;                      // null for standard output
+  files::OutputFile* file;               // null for standard output
   std::string name;                      // the output in error messages
   std::array<std::size_t, 3> chunk_box;  // the largest chunk of the plan
   std::string solution;                  // where the orbits come from
@@ -33,6 +33,7 @@ struct WriterTarget {
 struct OutputFormat {
   std::string_view name;                                              // as --format takes it
   bool needs_file;                                                    // cannot go to standard output
+  files::OutputFile::Access access;                                   // how the writer writes the file
   std::unique_ptr<ResultWriter> (*open)(const WriterTarget& target);  // throws BatchError
 };
 

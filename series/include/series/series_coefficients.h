@@ -2,7 +2,9 @@
 // data directory (obliquity, eccentricity, precession and the constant terms).
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace kerbonix {
@@ -22,6 +24,10 @@ struct SeriesCoefficients {
   double precession_rate = 0.0;      // arcsec per year
   double precession_constant = 0.0;  // degrees
 };
+
+// The files of the coefficients, in their directory.
+inline constexpr std::array<std::string_view, 4> series_coefficient_file_names = {"obliquity.csv", "eccentricity.csv",
+                                                                                  "precession.csv", "constants.csv"};
 
 // Reads obliquity.csv, eccentricity.csv, precession.csv and constants.csv from
 // directory. Throws std::runtime_error naming the file and line on any fault.

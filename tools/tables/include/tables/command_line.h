@@ -17,6 +17,7 @@ struct GeneratorOptions {
   std::filesystem::path output_directory;
   double span_kyr = 1000.0;
   double step_kyr = 1.0;
+  bool force = false;  // replace tables already in the directory
 };
 
 struct ImportOptions {

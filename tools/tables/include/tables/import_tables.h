@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tables/command_line.h"
+#include "tables/table_output.h"
 
 namespace kerbonix::tables {
 
@@ -17,8 +18,9 @@ struct ImportSummary {
   std::string report;                 // "N dates from A to B thousand years after 1950 imported into DIR"
 };
 
-// Throws std::runtime_error with a message naming the file (and line) at fault;
-// nothing is written then.
-ImportSummary import_tables(const ImportOptions& options);
+// Imports into the directory of options.output_directory, opened by the caller. Throws
+// std::runtime_error with a message naming the file (and line) at fault; nothing is
+// written then.
+ImportSummary import_tables(const ImportOptions& options, const TableDirectory& directory);
 
 }  // namespace kerbonix::tables

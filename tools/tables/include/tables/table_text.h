@@ -27,6 +27,8 @@ inline constexpr std::string_view elements_negative_name = "elements-neg.dat";
 inline constexpr std::string_view precession_negative_name = "precession-neg.dat";
 inline constexpr std::string_view elements_positive_name = "elements-pos.dat";
 inline constexpr std::string_view precession_positive_name = "precession-pos.dat";
+inline constexpr std::array<std::string_view, 4> table_names = {elements_negative_name, precession_negative_name,
+                                                                elements_positive_name, precession_positive_name};
 
 // The four files, named and empty.
 TableTexts empty_table_texts();

@@ -1,0 +1,135 @@
+// The temporary name is ".NAME.XXXXXX" beside the file replaced, made by mkstemp. A target
+// written directly but by a library's own name (which may seek, as NetCDF does) is written
+// into the temporary directory first and copied onto the target when complete.
+#include "files/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "files/file_error.h"
+
+namespace kerbonix::files {
+namespace {
+
+// Makes a temporary file named after the target in a directory; -1 with errno on failure.
+int make_temporary(const std::filesystem::path& directory, const std::filesystem::path& target, std::string& path) {
+  path = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+  return mkstemp(path.data());
+}
+
+void write_all(int descriptor, std::string_view bytes, const std::filesystem::path& named) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail_file(named, "cannot be written", errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// A descriptor closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  ~Descriptor() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return descriptor_; }
+  // 0, or -1 with errno when the last writes fail.
+  int close() { return ::close(std::exchange(descriptor_, -1)); }
+
+ private:
+  int descriptor_;
+};
+
+int open_directly(const std::filesystem::path& named) {
+  int descriptor = -1;
+  while ((descriptor = open(named.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC)) < 0 && errno == EINTR) {
+  }
+  if (descriptor < 0) fail_file(named, "cannot be opened", errno);
+  return descriptor;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(const std::filesystem::path& target, Access access) : target_(find_output_target(target)) {
+  if (!replaces_by_rename() && access == Access::descriptor) {
+    descriptor_ = open_directly(target_.named);
+    return;
+  }
+  const std::filesystem::path directory = !replaces_by_rename()            ? std::filesystem::temp_directory_path()
+                                          : target_.real.has_parent_path() ? target_.real.parent_path()
+                                                                           : ".";
+  descriptor_ = make_temporary(directory, target_.real, temporary_);
+  if (descriptor_ < 0) fail_file(target_.named, "cannot be created", errno);
+  unfinished_.emplace(temporary_);
+  fchmod(descriptor_, target_.mode);
+  if (access == Access::name) close();
+}
+
+OutputFile::~OutputFile() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  if (!done_ && !temporary_.empty()) unlink(temporary_.c_str());
+}
+
+void OutputFile::write(std::string_view bytes) { write_all(descriptor_, bytes, target_.named); }
+
+void OutputFile::close() {
+  if (descriptor_ < 0) return;
+  const int result = ::close(descriptor_);
+  descriptor_ = -1;
+  if (result != 0) fail_file(target_.named, "cannot be written", errno);
+}
+
+void OutputFile::commit() {
+  close();
+  if (replaces_by_rename()) {
+    if (std::rename(temporary_.c_str(), target_.real.c_str()) != 0) {
+      fail_file(target_.named, "cannot be replaced", errno);
+    }
+  } else if (!temporary_.empty()) {
+    copy_onto_target();
+    unlink(temporary_.c_str());
+  }
+  done_ = true;
+  unfinished_.reset();
+}
+
+std::string OutputFile::hand_over() {
+  close();
+  done_ = true;
+  unfinished_.reset();
+  return temporary_;
+}
+
+void OutputFile::copy_onto_target() const {
+  const Descriptor source(open(temporary_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (source.get() < 0) fail_file(target_.named, "cannot be written", errno);
+  Descriptor destination(open_directly(target_.named));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = read(source.get(), buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      fail_file(target_.named, "cannot be written", errno);
+    }
+    write_all(destination.get(), std::string_view(buffer, static_cast<std::size_t>(got)), target_.named);
+  }
+  if (destination.close() != 0) fail_file(target_.named, "cannot be written", errno);
+}
+
+void write_output_file(const std::filesystem::path& target, std::string_view bytes) {
+  OutputFile file(target);
+  file.write(bytes);
+  file.commit();
+}
+
+}  // namespace kerbonix::files
