@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,7 +66,16 @@ RunningChild::RunningChild(const ChildProgram& child) : streams_(make_stream_dir
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& argument : child.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  // The child inherits the limit; this process has it only while it starts the child.
+  rlimit own_limit{};
+  getrlimit(RLIMIT_FSIZE, &own_limit);
+  if (child.file_size_limit != 0) {
+    rlimit child_limit = own_limit;
+    child_limit.rlim_cur = child.file_size_limit;
+    setrlimit(RLIMIT_FSIZE, &child_limit);
+  }
   const int started = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+  if (child.file_size_limit != 0) setrlimit(RLIMIT_FSIZE, &own_limit);
   posix_spawn_file_actions_destroy(&actions);
   if (child.keep_input_open) ::close(pipe_ends[0]);
   if (started != 0) {

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@ struct ChildProgram {
   // The input comes through a pipe that stays open until the child has ended, so that a
   // read after the input waits instead of meeting the end (input of at most 64 KiB).
   bool keep_input_open = false;
+  // The largest file the child may write, in bytes (its RLIMIT_FSIZE); zero for no limit.
+  std::uint64_t file_size_limit = 0;
 };
 
 struct ChildOutcome {

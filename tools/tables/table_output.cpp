@@ -47,8 +47,8 @@ void TableDirectory::check_outputs(std::span<const std::string_view> names,
     const std::filesystem::path output = path_ / name;
     for (const std::filesystem::path& input : inputs) {
       if (files::output_is_input(output, input)) {
-        throw std::runtime_error(input.string() + ": is also " + output.string() +
-                                 ", a file this run writes; --out names another directory");
+        throw std::runtime_error(input.string() + ": is read by this run and would be replaced by it (" +
+                                 output.string() + "); --out names another directory");
       }
     }
     std::error_code error;

@@ -1,0 +1,62 @@
+// SIGINT, SIGTERM and SIGHUP remove the files being written and end the program with
+// 128 + the signal's number; signals held back take effect only when released.
+#include "files/interrupt_cleanup.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "files/output_file.h"
+#include "tests/support/scratch_directory.h"
+
+namespace kerbonix::files {
+namespace {
+
+// The exit status of a child process that runs the body; -1 when it did not exit.
+template <class Body>
+int status_of_child(Body body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(InterruptCleanup, RemovesTheUnfinishedFilesAndEndsWithTheSignal) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    const kerbonix::testing::ScratchDirectory dir;
+    dir.write("out.csv", "old\n");
+    const int status = status_of_child([&] {
+      remove_unfinished_files_on_signals();
+      OutputFile replacing(dir / "out.csv");
+      OutputFile creating(dir / "new.csv");
+      replacing.write("half");
+      raise(signal_number);
+    });
+    EXPECT_EQ(status, 128 + signal_number);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.csv"}) << signal_number;
+  }
+}
+
+TEST(InterruptCleanup, HeldBackSignalsTakeEffectWhenReleased) {
+  const kerbonix::testing::ScratchDirectory dir;
+  const int status = status_of_child([&] {
+    remove_unfinished_files_on_signals();
+    {
+      const SignalsHeldBack held_back;
+      raise(SIGTERM);
+      dir.write("after-the-signal", "");
+    }
+    dir.write("after-the-release", "");
+  });
+  EXPECT_EQ(status, 128 + SIGTERM);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"after-the-signal"});
+}
+
+}  // namespace
+}  // namespace kerbonix::files

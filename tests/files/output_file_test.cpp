@@ -1,0 +1,151 @@
+// An output replaces a regular file whole, with its mode and through its links, and
+// writes a device or a pipe directly; a failure names the file given and the reason, and
+// leaves nothing behind.
+#include "files/output_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/file_error.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/special_files.h"
+
+namespace kerbonix::files {
+namespace {
+
+using kerbonix::testing::read_file;
+using kerbonix::testing::ScratchDirectory;
+
+std::filesystem::perms permissions(const std::filesystem::path& path) {
+  return std::filesystem::status(path).permissions();
+}
+
+TEST(OutputFile, ReplacesTheFileAtTheEndOfItsLinksWithItsMode) {
+  using std::filesystem::perms;
+  struct Case {
+    const char* name;
+    const char* link;  // the name written to, a link to "file"; nullptr to write "file" itself
+    bool file_exists;  // "file" is there before, with mode 0640
+  };
+  const Case cases[] = {
+      {"a file", nullptr, true},
+      {"a link to a file", "link", true},
+      {"a link to a link to a file", "link2", true},
+      {"a link to no file yet", "link", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScratchDirectory dir;
+    if (c.file_exists) {
+      dir.write("file", "old\n");
+      std::filesystem::permissions(dir / "file", perms::owner_read | perms::owner_write | perms::group_read);
+    }
+    std::filesystem::path named = dir / "file";
+    if (c.link) {
+      std::filesystem::create_symlink("file", dir / "link");
+      if (std::string(c.link) == "link2") std::filesystem::create_symlink("link", dir / "link2");
+      named = dir / c.link;
+    }
+    write_output_file(named, "new\n");
+    EXPECT_EQ(read_file(dir / "file"), "new\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "file")));
+    if (c.link) {
+      EXPECT_TRUE(std::filesystem::is_symlink(named));
+    }
+    if (c.file_exists) {
+      EXPECT_EQ(permissions(dir / "file"), perms::owner_read | perms::owner_write | perms::group_read);
+    }
+    const std::size_t names = c.link == nullptr ? 1 : std::string(c.link) == "link2" ? 3 : 2;
+    EXPECT_EQ(dir.entries().size(), names) << "only the file and its links";
+  }
+}
+
+// A new file gets the permissions that an ordinary creation under the umask gives.
+TEST(OutputFile, NewFileHasTheModeOfTheUmask) {
+  const ScratchDirectory dir;
+  const mode_t mask = umask(027);
+  write_output_file(dir / "new.txt", "x");
+  umask(mask);
+  using std::filesystem::perms;
+  EXPECT_EQ(permissions(dir / "new.txt"), perms::owner_read | perms::owner_write | perms::group_read);
+}
+
+TEST(OutputFile, WritesAPipeDirectlyForEitherAccess) {
+  for (const OutputFile::Access access : {OutputFile::Access::descriptor, OutputFile::Access::name}) {
+    const ScratchDirectory dir;
+    testing::PipeReader reader(dir / "pipe");
+    {
+      OutputFile file(dir / "pipe", access);
+      EXPECT_FALSE(file.replaces_by_rename());
+      if (access == OutputFile::Access::descriptor) {
+        file.write("through the pipe\n");
+      } else {
+        kerbonix::testing::write_file(file.path_to_write(), "through the pipe\n");
+      }
+      file.commit();
+    }
+    EXPECT_EQ(reader.finish(), "through the pipe\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"pipe"});
+  }
+}
+
+TEST(OutputFile, WritesADeviceDirectly) {
+  const ScratchDirectory dir;
+  const auto null_device = testing::make_device(dir.path(), "null");
+  if (!null_device) GTEST_SKIP() << "device nodes are made only by root";
+  std::filesystem::create_symlink("null", dir / "link");
+  for (const char* name : {"null", "link"}) {
+    write_output_file(dir / name, "gone\n");
+    EXPECT_TRUE(testing::is_character_device(*null_device)) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link")) << name;
+  }
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link", "null"}));
+}
+
+// Each failure: the message names the file as given, what failed and the system's reason.
+TEST(OutputFile, FailuresNameTheFileAndTheReason) {
+  const ScratchDirectory dir;
+  std::filesystem::create_symlink("/dev/full", dir / "full");
+  std::filesystem::create_directory(dir / "folder");
+  struct Case {
+    std::filesystem::path named;
+    std::string message;
+  };
+  const Case cases[] = {
+      {dir / "full", (dir / "full").string() + ": cannot be written: No space left on device"},
+      {dir / "no" / "chart.svg",
+       (dir / "no" / "chart.svg").string() + ": cannot be created: No such file or directory"},
+      {dir / "folder", (dir / "folder").string() + ": cannot be opened: Is a directory"},
+  };
+  for (const Case& c : cases) {
+    try {
+      write_output_file(c.named, std::string(100'000, 'x'));
+      ADD_FAILURE() << c.named << " was written";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"folder", "full"}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+}
+
+TEST(OutputFile, AnUncommittedFileLeavesTheOldOneWhole) {
+  const ScratchDirectory dir;
+  dir.write("out.csv", "old\n");
+  {
+    OutputFile file(dir / "out.csv");
+    file.write("half of a new");
+    EXPECT_EQ(dir.entries().size(), 2u) << "the temporary file beside the old one";
+  }
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.csv"});
+  EXPECT_EQ(read_file(dir / "out.csv"), "old\n");
+}
+
+}  // namespace
+}  // namespace kerbonix::files
