@@ -230,7 +230,7 @@ struct Damage {
 };
 
 const Damage damages[] = {
-    {"MissingFile", "obliquity.csv", "", "obliquity.csv: cannot be opened"},
+    {"MissingFile", "obliquity.csv", "", "obliquity.csv: cannot be opened: No such file or directory"},
     {"NoHeader", "precession.csv", "# comment\n", "precession.csv: has no header line"},
     {"WrongHeader", "eccentricity.csv", "# c\ni,amplitude_arcsec,rate_arcsec_per_yr,phase_deg\n1,2,3,4\n",
      "eccentricity.csv, line 2: header should be"},
