@@ -1,5 +1,6 @@
 #include "batch/netcdf_writer.h"
 
+#include <hdf5.h>
 #include <netcdf.h>
 
 #include <cerrno>
@@ -37,6 +38,9 @@ void put_description(int file, int variable, GridUnit unit, std::string_view lon
 NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
                            const std::array<std::size_t, 3>& chunk_box, const NetcdfAttributes& attributes)
     : name_(std::move(name)) {
+  // HDF5's exit handler crashes on a file whose close failed (a full disk): each file is
+  // closed here, so the handler is not needed. It is turned off before the library starts.
+  H5dont_atexit();
   check(nc_create(path.c_str(), NC_NETCDF4 | NC_CLOBBER, &file_));
   int status = NC_NOERR;
   const std::string program = "Kerbonix-batch";

@@ -303,7 +303,7 @@ bool has_entry_starting(const ScratchDirectory& dir, const std::string& prefix) 
 TEST_F(BatchOutput, AnInterruptedRunLeavesNoOutputFile) {
   dir_.write("out.csv", "an older result\n");
   inputs_ = dir_.entries();
-  for (const auto& [signal_number, format] : {std::pair{SIGINT, "csv"}, {SIGTERM, "netcdf"}}) {
+  for (const auto& [signal_number, format] : {std::pair{SIGINT, "csv"}, {SIGTERM, "netcdf"}, {SIGHUP, "csv"}}) {
     SCOPED_TRACE(format);
     // Far more points than the run can compute before the signal comes.
     const pid_t pid = start_batch(dir_.path(), {"daily-true", "--latitude", "-90:90:0.001", "--longitude", "0:359:1",

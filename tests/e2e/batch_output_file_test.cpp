@@ -1,0 +1,107 @@
+// The output file of the batch program: a pipe or a device written directly, never
+// replaced; a replaced file keeps its mode and its links; a write that fails on a full
+// disk or at the file size limit names the file and the reason, and leaves nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/batch_run.h"
+#include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/special_files.h"
+
+namespace kerbonix::e2e {
+namespace {
+
+using testing::read_file;
+using testing::ScratchDirectory;
+
+// A run of the bundled series that needs no file: the date, then one value.
+std::vector<std::string> series_run(const std::string& format, const std::string& output) {
+  return {"annual-global", "--solution", "berger1978", "--dates", "0:2:1", "--format", format, "-o", output};
+}
+
+constexpr const char* csv_rows = "date_kyr,insolation_W_m2\n";
+// The first bytes of every netCDF-4 file: the HDF5 signature.
+constexpr std::string_view hdf5_signature = "\x89HDF\r\n\x1a\n";
+
+TEST(BatchOutputFile, APipeOrADeviceIsWrittenDirectly) {
+  for (const std::string format : {"csv", "netcdf"}) {
+    SCOPED_TRACE(format);
+    const ScratchDirectory dir;
+    testing::PipeReader reader(dir / "pipe");
+    const BatchOutcome piped = run_batch(dir.path(), series_run(format, "pipe"));
+    EXPECT_EQ(piped.status, 0) << piped.error_output;
+    const std::string bytes = reader.finish();
+    EXPECT_TRUE(bytes.starts_with(format == "csv" ? std::string_view(csv_rows) : hdf5_signature)) << bytes;
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+
+    if (const auto null_device = testing::make_device(dir.path(), "null")) {
+      const BatchOutcome nulled = run_batch(dir.path(), series_run(format, "null"));
+      EXPECT_EQ(nulled.status, 0) << nulled.error_output;
+      EXPECT_TRUE(testing::is_character_device(*null_device));
+    }
+    EXPECT_LE(dir.entries().size(), 2u) << "nothing beside the pipe and the device";
+  }
+}
+
+TEST(BatchOutputFile, AReplacedFileKeepsItsModeAndItsLink) {
+  for (const std::string format : {"csv", "netcdf"}) {
+    SCOPED_TRACE(format);
+    const ScratchDirectory dir;
+    std::filesystem::create_directory(dir / "results");
+    const auto result = dir.write("results/out", "an older result\n");
+    const auto mode =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read;
+    std::filesystem::permissions(result, mode);
+    std::filesystem::create_symlink("results/out", dir / "latest");
+    const BatchOutcome outcome = run_batch(dir.path(), series_run(format, "latest"));
+    ASSERT_EQ(outcome.status, 0) << outcome.error_output;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "latest"));
+    EXPECT_TRUE(read_file(result).starts_with(format == "csv" ? std::string_view(csv_rows) : hdf5_signature));
+    EXPECT_EQ(std::filesystem::status(result).permissions(), mode);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"latest", "results"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "results"), {}), 1);
+  }
+}
+
+TEST(BatchOutputFile, AFailedWriteNamesTheFileAndTheReason) {
+  struct Case {
+    const char* name;
+    std::string format;
+    std::uint64_t file_size_limit;  // zero: a full device instead
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"netcdf beyond the file size limit", "netcdf", 20'000, "File too large"},
+      {"csv beyond the file size limit", "csv", 20'000, "File too large"},
+      {"netcdf on a full device", "netcdf", 0, "No space left on device"},
+      {"csv on a full device", "csv", 0, "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScratchDirectory dir;
+    std::string output = "out";
+    if (c.file_size_limit == 0) {
+      const auto full_device = testing::make_device(dir.path(), "full");
+      if (!full_device) continue;  // device nodes are made only by root
+      output = "full";
+    }
+    // Enough values that the file outgrows the limit: 360 x 181 points.
+    const BatchOutcome outcome =
+        testing::run_child({.program = batch_program(),
+                            .arguments = {"daily-true", "--solution", "berger1978", "--dates", "0", "--latitude",
+                                          "-90:90:1", "--longitude", "0:359:1", "--format", c.format, "-o", output},
+                            .directory = dir.path(),
+                            .file_size_limit = c.file_size_limit});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.error_output, "Kerbonix-batch: " + output + ": cannot be written: " + c.reason + "\n");
+    EXPECT_EQ(dir.entries(), c.file_size_limit == 0 ? std::vector<std::string>{"full"} : std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace kerbonix::e2e
