@@ -104,7 +104,8 @@ TEST(TablesImportFault, MissingFileIsReported) {
   const auto run = testing::run_generator(
       {"--import", (scratch / "absent.txt").string(), "--columns", degree_columns, "--out", scratch.path().string()});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.error_output.find("absent.txt: cannot be read: No such file or directory"), std::string::npos) << run.error_output;
+  EXPECT_NE(run.error_output.find("absent.txt: cannot be read: No such file or directory"), std::string::npos)
+      << run.error_output;
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{});
 }
 
