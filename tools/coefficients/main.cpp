@@ -2,13 +2,18 @@
 // in which its authors distribute them into the project's coefficient files:
 //   Kerbonix-coefficients BER90.IN DIRECTORY
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "coefficients/ber90_layout.h"
 #include "coefficients/coefficient_files.h"
+#include "files/interrupt_cleanup.h"
 #include "tables/table_output.h"
 
 namespace {
@@ -16,26 +21,33 @@ namespace {
 constexpr int usage_status = 2;
 constexpr int failure_status = 1;
 
-std::string file_text(const std::string& path) {
+std::string file_text(const std::filesystem::path& path) {
   std::ifstream stream(path, std::ios::binary);
   std::ostringstream text;
   text << stream.rdbuf();
-  if (!stream || stream.bad()) throw std::runtime_error(path + ": cannot be read");
+  if (!stream || stream.bad()) throw std::runtime_error(path.string() + ": cannot be read");
   return text.str();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  kerbonix::files::remove_unfinished_files_on_signals();
   if (argc != 3) {
     std::cerr << "usage: Kerbonix-coefficients BER90.IN DIRECTORY\n"
                  "Writes obliquity.csv, eccentricity.csv, precession.csv and constants.csv into DIRECTORY.\n";
     return usage_status;
   }
   try {
-    const std::string source = argv[1];
-    const auto series = kerbonix::coefficients::read_ber90(file_text(source), source);
-    kerbonix::tables::write_files(argv[2], kerbonix::coefficients::ber90_coefficient_files(series));
+    const std::filesystem::path source = argv[1];
+    const kerbonix::tables::TableDirectory directory(argv[2]);
+    const auto series = kerbonix::coefficients::read_ber90(file_text(source), source.string());
+    const auto files = kerbonix::coefficients::ber90_coefficient_files(series);
+    std::vector<std::string_view> names;
+    for (const kerbonix::tables::TableFile& file : files) names.push_back(file.name);
+    // The files are replaced whenever they are there; the source is never one of them.
+    directory.check_outputs(names, std::span(&source, 1), true);
+    directory.write(files);
   } catch (const std::exception& error) {
     std::cerr << "Kerbonix-coefficients: " << error.what() << '\n';
     return failure_status;
