@@ -4,9 +4,13 @@
 // 67 degrees, so a row or a menu that switched to it would fail here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
+#include "astro/angular_months.h"
 #include "astro/annual_insolation_at_latitude.h"
+#include "astro/calendar_insolation.h"
 #include "astro/caloric_half_years.h"
 #include "astro/daily_insolation.h"
 #include "astro/day_length.h"
@@ -16,6 +20,7 @@
 #include "astro/threshold_insolation.h"
 #include "driver/run_dialogues.h"
 #include "driver/run_series.h"
+#include "quantities/calendar_settings.h"
 #include "quantities/quantity.h"
 #include "tests/quantities/orbit_of_1950.h"
 
@@ -27,7 +32,7 @@ constexpr const Orbit& orbit = testing::orbit_of_1950;
 
 constexpr double menu_latitudes[] = {41, 46, 59, 67};
 
-// The conversion as the specification writes it.
+// The menu programs' conversion, written out: times pi, then over 180.
 double specified_radians(double latitude_deg) { return latitude_deg * 3.141592653589793 / 180.0; }
 
 TEST(MenuLatitudes, TheMenusConversionIsNotRadiansFromDegreesAtTheseLatitudes) {
@@ -59,6 +64,9 @@ TEST(MenuLatitudes, EveryRowAtALatitudeIsTheCoresValueAtTheMenusRadians) {
   settings[Setting::from_longitude] = 30.0;
   settings[Setting::to_longitude] = 200.0;
   settings[Setting::level] = 300.0;
+  settings[Setting::year_length] = 365.2422;
+  settings[Setting::equinox] = 79.5;
+  const Calendar calendar = calendar_of(settings);  // noleap, kind 0
   const LatitudeCase cases[] = {
       {"daily-true", Quantity::daily_true, 90.0,
        [](double phi) { return daily_insolation_true(orbit, 90.0, phi, so); }},
@@ -75,7 +83,25 @@ TEST(MenuLatitudes, EveryRowAtALatitudeIsTheCoresValueAtTheMenusRadians) {
       {"threshold", Quantity::threshold, 0.0,
        [](double phi) { return insolation_at_or_above(orbit, 300.0, phi, so).energy_GJ_m2; }},
       {"day-length", Quantity::day_length, 80.0, [](double phi) { return day_length_hours(orbit, 80.0, phi); }},
+      {"daily-calendar", Quantity::daily_calendar, 172.0,
+       [&](double phi) { return calendar_day_insolation(calendar, orbit, 172, phi, so); }},
+      {"monthly-calendar", Quantity::monthly_calendar, 12.0,
+       [&](double phi) { return calendar_month_insolation(calendar, orbit, 12, phi, so); }},
+      {"monthly-angular", Quantity::monthly_angular, 7.0,
+       [](double phi) { return angular_month_insolation(orbit, 7, phi, so).mean; }},
+      {"calendar-effect", Quantity::calendar_effect, 7.0,
+       [&](double phi) {
+         return calendar_month_insolation(calendar, orbit, 7, phi, so) -
+                angular_month_insolation(orbit, 7, phi, so).mean;
+       }},
   };
+  // A row with a latitude axis but no case here would go unchecked.
+  for (const QuantityRow& row : all_quantity_rows()) {
+    const bool at_latitudes = std::find(row.axes.begin(), row.axes.end(), GridAxis::latitude) != row.axes.end();
+    const bool checked = std::any_of(std::begin(cases), std::end(cases),
+                                     [&](const LatitudeCase& c) { return c.quantity == row.quantity; });
+    EXPECT_EQ(checked, at_latitudes) << row.name;
+  }
   for (const LatitudeCase& c : cases) {
     SCOPED_TRACE(c.name);
     bool another_conversion_shows = false;
