@@ -1,0 +1,36 @@
+#include "batch/grid_run.h"
+
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+
+#include "batch/parallel_run.h"
+#include "batch/point_values.h"
+#include "files/output_file.h"
+#include "quantities/calendar_settings.h"
+
+namespace kerbonix::batch {
+
+std::uint64_t run_grid(const RunSetup& setup) {
+  const ChunkPlan plan(setup.grid.extents(),
+                       chunk_target(setup.quantity->cost, setup.grid.extents(), setup.orbits->evaluates_series()));
+  const PointValues values(*setup.quantity, setup.settings, setup.grid, *setup.orbits, setup.so);
+  // Not over rows that go to the same terminal.
+  const bool terminal = isatty(STDERR_FILENO) == 1 && (setup.output || isatty(STDOUT_FILENO) != 1);
+  Progress progress(setup.grid.point_count(), terminal);
+
+  using files::OutputFile;
+  std::optional<OutputFile> file;
+  if (setup.output) file.emplace(*setup.output, setup.format->access);
+  const std::unique_ptr<ResultWriter> writer = setup.format->open(
+      {setup.grid, *setup.quantity, file ? &*file : nullptr, setup.output ? setup.output->string() : "standard output",
+       plan.full_box(), setup.orbits->description(), setup.so, calendar_attributes(*setup.quantity, setup.settings)});
+  const std::uint64_t unconverged = run_chunks(plan, values, *writer, setup.threads, progress);
+  writer->finish();
+  progress.finish();
+  if (file) file->commit();
+  return unconverged;
+}
+
+}  // namespace kerbonix::batch
