@@ -1,3 +1,4 @@
+// One date a line; blank lines and everything after a "#" are skipped.
 #include "batch/date_file.h"
 
 #include <fstream>
@@ -11,6 +12,9 @@
 namespace kerbonix::batch {
 
 namespace {
+
+// Editors on some systems begin a UTF-8 file with it.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -29,8 +33,10 @@ std::vector<double> read_date_file(const std::filesystem::path& path) {
   std::vector<double> dates;
   std::string line;
   for (std::size_t number = 1; std::getline(file, line); ++number) {
-    const std::string_view date = trimmed(line);
-    if (date.empty() || date.front() == '#') continue;
+    std::string_view text = line;
+    if (number == 1 && text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    const std::string_view date = trimmed(text.substr(0, text.find('#')));
+    if (date.empty()) continue;
     const std::optional<double> value = read_decimal(date);
     if (!value) {
       fail_data(path.string() + ", line " + std::to_string(number) + ": " + in_quotes(date) +

@@ -2,6 +2,7 @@
 #include "batch/value_list.h"
 
 #include <cmath>
+#include <optional>
 
 #include "batch/batch_error.h"
 #include "decimal/decimal_range.h"
@@ -49,11 +50,16 @@ ValueList parse_item(std::string_view item) {
   return std::vector<double>{*value};
 }
 
-bool all_whole_numbers(const std::vector<double>& values) {
+// What is wrong with the first value that is not a whole number of an int, or nothing.
+std::optional<std::string_view> whole_number_fault(const std::vector<double>& values, bool range) {
   for (double value : values) {
-    if (value != std::trunc(value) || value < -2147483648.0 || value > 2147483647.0) return false;
+    if (value != std::trunc(value)) return range ? "holds numbers that are not whole" : "is not a whole number";
+    if (value < -2147483648.0 || value > 2147483647.0) {
+      return range ? "holds numbers out of range (-2147483648 to 2147483647)"
+                   : "is out of range (-2147483648 to 2147483647)";
+    }
   }
-  return true;
+  return std::nullopt;
 }
 
 ValueList parse_list(std::string_view text, bool whole_numbers) {
@@ -62,9 +68,9 @@ ValueList parse_list(std::string_view text, bool whole_numbers) {
     ValueList parsed = parse_item(item);
     if (auto* fault = std::get_if<ListFault>(&parsed)) return std::move(*fault);
     const auto& items = std::get<std::vector<double>>(parsed);
-    if (whole_numbers && !all_whole_numbers(items)) {
-      const bool range = item.find(':') != std::string_view::npos;
-      return ListFault{in_quotes(item) + (range ? " holds numbers that are not whole" : " is not a whole number")};
+    if (whole_numbers) {
+      const auto fault = whole_number_fault(items, item.find(':') != std::string_view::npos);
+      if (fault) return ListFault{in_quotes(item) + " " + std::string(*fault)};
     }
     if (values.size() + items.size() > max_axis_values) return ListFault{"more than 100000000 values"};
     values.insert(values.end(), items.begin(), items.end());

@@ -32,7 +32,12 @@ TEST(ValueList, MonthsAreWholeNumbers) {
   EXPECT_EQ(values_of(parse_whole_number_list("-3,0,13,2147483647")), (std::vector<double>{-3, 0, 13, 2147483647}));
   EXPECT_EQ(fault_of(parse_whole_number_list("1.5")), "\"1.5\" is not a whole number");
   EXPECT_EQ(fault_of(parse_whole_number_list("1:3:0.5")), "\"1:3:0.5\" holds numbers that are not whole");
-  EXPECT_EQ(fault_of(parse_whole_number_list("2147483648")), "\"2147483648\" is not a whole number");
+  EXPECT_EQ(fault_of(parse_whole_number_list("2147483648")),
+            "\"2147483648\" is out of range (-2147483648 to 2147483647)");
+  EXPECT_EQ(fault_of(parse_whole_number_list("-2147483649")),
+            "\"-2147483649\" is out of range (-2147483648 to 2147483647)");
+  EXPECT_EQ(fault_of(parse_whole_number_list("2147483646:2147483649:1")),
+            "\"2147483646:2147483649:1\" holds numbers out of range (-2147483648 to 2147483647)");
 }
 
 TEST(ValueList, FaultsNameTheItem) {

@@ -123,6 +123,14 @@ TEST_F(BatchCommandLine, DatesFromAFileOnePerLine) {
   const BatchOutcome bad = run({"annual-global", "--dates", "@bad.txt"});
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.error_output, "Kerbonix-batch: bad.txt, line 2: \"-2,-3\" is not a date in thousands of years\n");
+  // A UTF-8 byte-order mark, as some editors write it, and a comment after a date.
+  dir_.write("marked.txt", "\xEF\xBB\xBF-1 # 1000 years before 1950\n-2.5\t#\n");
+  const BatchOutcome marked = run({"annual-global", "--dates", "@marked.txt"});
+  ASSERT_EQ(marked.status, 0) << marked.error_output;
+  const std::vector<std::string> marked_lines = lines_of(marked.output);
+  ASSERT_EQ(marked_lines.size(), 3u);
+  EXPECT_TRUE(marked_lines[1].starts_with("-1,"));
+  EXPECT_EQ(marked_lines[2], "-2.5,NaN");
 }
 
 TEST_F(BatchCommandLine, OptionsThatCannotRunAreRefusedWithStatusTwo) {
