@@ -194,7 +194,8 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
   const std::vector<std::string> formats = format_names();
   std::string format_choices;
   for (const std::string& name : formats) format_choices += (format_choices.empty() ? "" : "|") + name;
-  app.add_option("--format", line.format, "Output format (default: " + formats.front() + ")")
+  app.add_option("--format", line.format,
+                 "Output format (default: by the extension of -o, .csv or .nc, else " + formats.front() + ")")
       ->check(CLI::IsMember(formats).description(""))
       ->type_name(format_choices);
   app.add_option("-o,--output", line.output, "Output file (CSV default: standard output)")->type_name("FILE");

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "batch/csv_writer.h"
 #include "batch/netcdf_writer.h"
 
@@ -22,8 +25,8 @@ std::unique_ptr<ResultWriter> open_netcdf(const WriterTarget& target) {
 }
 
 constexpr OutputFormat formats[] = {
-    {"csv", false, files::OutputFile::Access::descriptor, open_csv},
-    {"netcdf", true, files::OutputFile::Access::name, open_netcdf},
+    {"csv", ".csv", false, files::OutputFile::Access::descriptor, open_csv},
+    {"netcdf", ".nc", true, files::OutputFile::Access::name, open_netcdf},
 };
 
 }  // namespace
@@ -33,6 +36,15 @@ std::span<const OutputFormat> all_output_formats() { return formats; }
 const OutputFormat* output_format_named(std::string_view name) {
   for (const OutputFormat& format : formats) {
     if (format.name == name) return &format;
+  }
+  return nullptr;
+}
+
+const OutputFormat* output_format_of_extension(std::string_view extension) {
+  const auto same_letter = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
+  for (const OutputFormat& format : formats) {
+    if (std::equal(extension.begin(), extension.end(), format.extension.begin(), format.extension.end(), same_letter))
+      return &format;
   }
   return nullptr;
 }

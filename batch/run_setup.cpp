@@ -135,9 +135,16 @@ std::filesystem::path coefficient_directory(const CommandLine& line, const Bundl
 }
 
 void check_output(const CommandLine& line, RunSetup& run) {
-  run.format = output_format_named(line.format);
+  const OutputFormat* by_extension =
+      line.output ? output_format_of_extension(std::filesystem::path(*line.output).extension().string()) : nullptr;
+  run.format = line.format ? output_format_named(*line.format) : by_extension ? by_extension : &all_output_formats()[0];
+  if (by_extension && by_extension != run.format) {
+    fail_usage("--format " + std::string(run.format->name) + " and -o " + *line.output +
+               " disagree: " + std::string(by_extension->extension) + " is the extension of --format " +
+               std::string(by_extension->name));
+  }
   if (!line.output) {
-    if (run.format->needs_file) fail_usage("--format " + line.format + " needs -o FILE");
+    if (run.format->needs_file) fail_usage("--format " + std::string(run.format->name) + " needs -o FILE");
     return;
   }
   const std::filesystem::path target = *line.output;

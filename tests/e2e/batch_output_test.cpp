@@ -142,6 +142,34 @@ TEST_F(BatchOutput, NetcdfHoldsTheCsvValuesWithTheirCoordinates) {
   EXPECT_EQ(header.find("calendar"), std::string::npos);
 }
 
+// Without --format, an output file ending in .nc (of any case) is NetCDF; any other is CSV.
+TEST_F(BatchOutput, TheFormatFollowsTheExtensionOfTheOutputFile) {
+  const std::string csv = run({"annual-global", "--dates", "0"}).output;
+  const struct {
+    Arguments output;
+    bool netcdf;
+  } cases[] = {
+      {{"-o", "a.nc"}, true},
+      {{"-o", "b.NC"}, true},
+      {{"-o", "c.csv"}, false},
+      {{"-o", "d.txt"}, false},
+      {{"-o", "e"}, false},
+      {{"--format", "netcdf", "-o", "f.txt"}, true},
+      {{"--format", "csv", "-o", "g.Csv"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output.back());
+    Arguments arguments = {"annual-global", "--dates", "0"};
+    arguments.insert(arguments.end(), c.output.begin(), c.output.end());
+    run(arguments);
+    if (c.netcdf) {
+      EXPECT_EQ(read_variable(dir_ / c.output.back(), "time").values, (std::vector<double>{0}));
+    } else {
+      EXPECT_EQ(read_file(dir_ / c.output.back()), csv);
+    }
+  }
+}
+
 TEST_F(BatchOutput, TheBytesAreTheSameOnOneThreadAndOnEight) {
   const Arguments grids[] = {
       {"daily-true", "--latitude", "-90:90:1", "--longitude", "0:355:5", "--dates", "-5:5:1"},
@@ -301,19 +329,19 @@ bool has_entry_starting(const ScratchDirectory& dir, const std::string& prefix) 
 }
 
 TEST_F(BatchOutput, AnInterruptedRunLeavesNoOutputFile) {
-  dir_.write("out.csv", "an older result\n");
+  dir_.write("out", "an older result\n");
   inputs_ = dir_.entries();
   for (const auto& [signal_number, format] : {std::pair{SIGINT, "csv"}, {SIGTERM, "netcdf"}, {SIGHUP, "csv"}}) {
     SCOPED_TRACE(format);
     // Far more points than the run can compute before the signal comes.
     const pid_t pid = start_batch(dir_.path(), {"daily-true", "--latitude", "-90:90:0.001", "--longitude", "0:359:1",
-                                                "--dates", "-5:5:1", "--format", format, "-o", "out.csv"});
+                                                "--dates", "-5:5:1", "--format", format, "-o", "out"});
     ASSERT_GT(pid, 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!has_entry_starting(dir_, ".out.csv.") && std::chrono::steady_clock::now() < deadline) {
+    while (!has_entry_starting(dir_, ".out.") && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_TRUE(has_entry_starting(dir_, ".out.csv."));
+    EXPECT_TRUE(has_entry_starting(dir_, ".out."));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     kill(pid, signal_number);
     int status = 0;
@@ -321,7 +349,7 @@ TEST_F(BatchOutput, AnInterruptedRunLeavesNoOutputFile) {
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal_number);
     EXPECT_EQ(dir_.entries(), inputs_);
-    EXPECT_EQ(read_file(dir_ / "out.csv"), "an older result\n");
+    EXPECT_EQ(read_file(dir_ / "out"), "an older result\n");
   }
 }
 

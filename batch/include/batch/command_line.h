@@ -28,7 +28,7 @@ struct CommandLine {
   std::optional<std::string> orbit;
   std::optional<std::string> solar_constant;
   bool interpolate = false;
-  std::string format = "csv";
+  std::optional<std::string> format;
   std::optional<std::string> output;
   std::optional<unsigned> threads;
 };

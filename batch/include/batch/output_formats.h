@@ -32,6 +32,7 @@ struct WriterTarget {
 
 struct OutputFormat {
   std::string_view name;                                              // as --format takes it
+  std::string_view extension;                                         // of its files: ".csv"
   bool needs_file;                                                    // cannot go to standard output
   files::OutputFile::Access access;                                   // how the writer writes the file
   std::unique_ptr<ResultWriter> (*open)(const WriterTarget& target);  // throws BatchError
@@ -39,5 +40,7 @@ struct OutputFormat {
 
 std::span<const OutputFormat> all_output_formats();
 const OutputFormat* output_format_named(std::string_view name);
+// The format whose files end in the extension, letters of any case: ".NC" is netcdf's.
+const OutputFormat* output_format_of_extension(std::string_view extension);
 
 }  // namespace kerbonix::batch
