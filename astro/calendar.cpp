@@ -1,6 +1,7 @@
 // The months of each calendar, summed into their starts.
 #include "astro/calendar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kerbonix {
@@ -58,5 +59,11 @@ Calendar make_calendar(CalendarKind kind, double orbit_year, std::optional<doubl
 bool within_calendar_year(const Calendar& calendar, double time) { return time >= 0 && time < calendar.year_length; }
 
 int calendar_days(const Calendar& calendar) { return static_cast<int>(std::ceil(calendar.year_length)); }
+
+double calendar_day_end(const Calendar& calendar, int day) { return std::min<double>(day, calendar.year_length); }
+
+double calendar_day_middle(const Calendar& calendar, int day) {
+  return (day - 1 + calendar_day_end(calendar, day)) / 2;
+}
 
 }  // namespace kerbonix

@@ -23,7 +23,8 @@ double mean_insolation_between_calendar_times(const Calendar& calendar, const Or
 
 double calendar_day_insolation(const Calendar& calendar, const Orbit& orbit, int day, double latitude_rad, double so) {
   if (day < 1 || day > calendar_days(calendar)) return std::numeric_limits<double>::quiet_NaN();
-  return mean_insolation_between_calendar_times(calendar, orbit, day - 1, day, latitude_rad, so);
+  return mean_insolation_between_calendar_times(calendar, orbit, day - 1, calendar_day_end(calendar, day), latitude_rad,
+                                                so);
 }
 
 double calendar_month_insolation(const Calendar& calendar, const Orbit& orbit, int month, double latitude_rad,

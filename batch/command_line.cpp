@@ -101,9 +101,10 @@ std::string calendars() {
     for (std::size_t m = 0; m < calendar_months; ++m) {
       months += (m == 0 ? "" : ", ") + shortest_decimal(calendar.month_starts[m + 1] - calendar.month_starts[m]);
     }
-    const std::string shape = kind == CalendarKind::tropical
-                                  ? "T days, the noleap months scaled by T/365"
-                                  : shortest_decimal(calendar.year_length) + " days, months of " + months + " days";
+    const std::string shape =
+        kind == CalendarKind::tropical
+            ? "T days, the noleap months scaled by T/365, day 366 the part of a day before the year ends"
+            : shortest_decimal(calendar.year_length) + " days, months of " + months + " days";
     text += help_entry(calendar_name(kind), shape + "; March equinox at " + shortest_decimal(calendar.equinox) +
                                                 " (21 March noon) unless --equinox gives it");
   }

@@ -123,7 +123,9 @@ bool day_length(const Orbit& orbit, Place place, const QuantitySettings&, double
 
 bool true_longitude(const Orbit& orbit, Place place, const QuantitySettings& settings, double, double* out,
                     std::size_t) {
-  const double lambda = true_longitude_at_calendar_time(calendar_of(settings), sun_orbit(orbit), place.first - 0.5);
+  const Calendar calendar = calendar_of(settings);
+  const double lambda = true_longitude_at_calendar_time(calendar, sun_orbit(orbit),
+                                                        calendar_day_middle(calendar, static_cast<int>(place.first)));
   out[0] = degrees_within_turn(degrees_from_radians(lambda));
   return false;
 }

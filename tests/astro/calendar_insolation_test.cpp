@@ -9,7 +9,7 @@
 
 #include "astro/angle_constants.h"
 #include "astro/annual_insolation_at_latitude.h"
-#include "tests/astro/kepler_by_newton.h"
+#include "tests/support/kepler_by_newton.h"
 #include "tests/astro/orbit_cases.h"
 
 namespace kerbonix {
@@ -54,10 +54,9 @@ TEST(CalendarInsolation, DaysWeightedByTheirLengthsGiveTheYear) {
       double weighted = 0;
       const int days = calendar_days(calendar);
       for (int day = 1; day < days; ++day) weighted += calendar_day_insolation(calendar, orbit, day, phi, so);
-      // The last day of the tropical year is a part of a day.
+      // The last day of the tropical year is a part of a day, the part within the year.
       const double last = calendar.year_length - (days - 1);
-      weighted +=
-          mean_insolation_between_calendar_times(calendar, orbit, days - 1, calendar.year_length, phi, so) * last;
+      weighted += calendar_day_insolation(calendar, orbit, days, phi, so) * last;
       const double annual = annual_mean_insolation_at_latitude(orbit, phi, so);
       EXPECT_NEAR(weighted / calendar.year_length, annual, 1e-10 * annual);
     }
@@ -73,13 +72,9 @@ TEST(CalendarInsolation, EquatorOfAnUprightEarth) {
   const Orbit orbit = orbit_with_sun_perihelion(e, sun_perihelion, 0.0);
   for (CalendarKind kind : kinds) {
     const Calendar calendar = make_calendar(kind, 365.2422);
-    // The mean anomaly at the equinox, from the true anomaly there by Kepler's equation.
-    const double v0 = radians(-sun_perihelion);
-    const double eccentric0 = 2 * std::atan(std::sqrt((1 - e) / (1 + e)) * std::tan(0.5 * v0));
-    const double m0 = eccentric0 - e * std::sin(eccentric0);
     const auto longitude_at = [&](double time) {
-      const double m = m0 + 2 * pi * (time - calendar.equinox) / calendar.year_length;
-      return testing::true_anomaly_by_newton(m, e) + radians(sun_perihelion);
+      return testing::sun_longitude_after_equinox((time - calendar.equinox) / calendar.year_length, e,
+                                                  radians(sun_perihelion));
     };
     for (int day : {1, 80, 172, 300, 360}) {
       SCOPED_TRACE(::testing::Message() << calendar_name(kind) << " day " << day);

@@ -36,6 +36,13 @@ TEST(Calendar, MonthsOfEachCalendar) {
   EXPECT_EQ(calendar_days(noleap), 365);
   EXPECT_EQ(calendar_days(day360), 360);
   EXPECT_EQ(calendar_days(tropical), 366);  // the last one a quarter of a day long
+  // Days end a day after they begin, the last of the tropical year where the year ends.
+  EXPECT_EQ(calendar_day_end(noleap, 365), 365);
+  EXPECT_EQ(calendar_day_middle(noleap, 1), 0.5);
+  EXPECT_EQ(calendar_day_middle(day360, 360), 359.5);
+  EXPECT_EQ(calendar_day_end(tropical, 365), 365);
+  EXPECT_EQ(calendar_day_end(tropical, 366), 365.2422);
+  EXPECT_EQ(calendar_day_middle(tropical, 366), (365 + 365.2422) / 2);
 }
 
 TEST(Calendar, EquinoxAtNoonOf21MarchOrAsGiven) {

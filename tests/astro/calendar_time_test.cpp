@@ -9,7 +9,7 @@
 
 #include "astro/angle_constants.h"
 #include "astro/orbital_time.h"
-#include "tests/astro/kepler_by_newton.h"
+#include "tests/support/kepler_by_newton.h"
 
 namespace kerbonix {
 namespace {

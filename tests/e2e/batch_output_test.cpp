@@ -175,6 +175,12 @@ TEST_F(BatchOutput, TheBytesAreTheSameOnOneThreadAndOnEight) {
       {"daily-true", "--latitude", "-90:90:1", "--longitude", "0:355:5", "--dates", "-5:5:1"},
       {"monthly", "--latitude", "-60:60:10", "--month", "1:12:1", "--dates", "-5:1:1", "--solar-constant", "1361"},
       {"orbit", "--dates", "-5:5:0.5", "--interpolate"},
+      {"daily-calendar", "--latitude", "-90:90:15", "--day", "1:366:5", "--dates", "-5:0:1", "--calendar", "tropical"},
+      {"monthly-calendar", "--latitude", "-80:80:20", "--month", "1:12:1", "--dates", "-5:0:1", "--calendar", "360_day",
+       "--equinox", "75"},
+      {"monthly-angular", "--latitude", "-80:80:20", "--month", "1:12:1", "--dates", "-5:0:1"},
+      {"true-longitude", "--day", "1:365:1", "--dates", "-5:5:1"},
+      {"calendar-day", "--longitude", "0:359:1", "--dates", "-5:5:1"},
   };
   for (const Arguments& grid : grids) {
     SCOPED_TRACE(grid.front());

@@ -46,4 +46,9 @@ bool within_calendar_year(const Calendar& calendar, double time);
 // The number of calendar days that begin within the year: ceil(Y).
 int calendar_days(const Calendar& calendar);
 
+// The calendar time at which day `day` ends: `day`, or Y for a last day that the year
+// ends within (the tropical year's 366th), and the time at the middle of the day.
+double calendar_day_end(const Calendar& calendar, int day);
+double calendar_day_middle(const Calendar& calendar, int day);
+
 }  // namespace kerbonix

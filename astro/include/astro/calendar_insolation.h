@@ -13,8 +13,9 @@ namespace kerbonix {
 double mean_insolation_between_calendar_times(const Calendar& calendar, const Orbit& orbit, double from, double to,
                                               double latitude_rad, double so);
 
-// Over calendar day `day`, from day - 1 to day; NaN for a day that does not begin within
-// the year (1 to calendar_days).
+// Over calendar day `day`, from day - 1 to its end (day, or Y for a last day that the
+// year ends within); NaN for a day that does not begin within the year (1 to
+// calendar_days).
 double calendar_day_insolation(const Calendar& calendar, const Orbit& orbit, int day, double latitude_rad, double so);
 
 // Over calendar month `month`, 1 to 12; NaN for another month.
