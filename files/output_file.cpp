@@ -49,9 +49,11 @@ class Descriptor {
   int descriptor_;
 };
 
+// At the end of what is there: a file that a shell opened for standard output with >> is
+// added to, one opened with > is empty.
 int open_directly(const std::filesystem::path& named) {
   int descriptor = -1;
-  while ((descriptor = open(named.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC)) < 0 && errno == EINTR) {
+  while ((descriptor = open(named.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC)) < 0 && errno == EINTR) {
   }
   if (descriptor < 0) fail_file(named, "cannot be opened", errno);
   return descriptor;

@@ -4,7 +4,9 @@
 #include "files/output_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -23,6 +25,12 @@ using kerbonix::testing::ScratchDirectory;
 
 std::filesystem::perms permissions(const std::filesystem::path& path) {
   return std::filesystem::status(path).permissions();
+}
+
+ino_t inode_of(const std::filesystem::path& path) {
+  struct stat status {};
+  EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+  return status.st_ino;
 }
 
 TEST(OutputFile, ReplacesTheFileAtTheEndOfItsLinksWithItsMode) {
@@ -92,6 +100,54 @@ TEST(OutputFile, WritesAPipeDirectlyForEitherAccess) {
     EXPECT_EQ(reader.finish(), "through the pipe\n");
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"pipe"});
+  }
+}
+
+// A file that the process holds open, named by its descriptor as /dev/stdout names
+// standard output (a link to /proc/self/fd/1), is the file of a shell's redirection: it is
+// written at its end, never replaced, whichever way the shell opened it.
+TEST(OutputFile, WritesAFileNamedByItsOpenDescriptorInPlace) {
+  struct Redirection {
+    const char* name;
+    int flags;
+    const char* expected;
+  };
+  const Redirection redirections[] = {
+      {">>", O_WRONLY | O_APPEND, "earlier\nnew\n"},
+      {">", O_WRONLY | O_TRUNC, "new\n"},
+  };
+  for (const Redirection& redirection : redirections) {
+    for (const char* form : {"/dev/fd/", "/proc/self/fd/", "a link to /dev/fd/"}) {
+      for (const OutputFile::Access access : {OutputFile::Access::descriptor, OutputFile::Access::name}) {
+        SCOPED_TRACE(std::string(redirection.name) + " named as " + form +
+                     (access == OutputFile::Access::name ? ", by name" : ", by descriptor"));
+        const ScratchDirectory dir;
+        dir.write("log", "earlier\n");
+        const ino_t inode = inode_of(dir / "log");
+        const int held = open((dir / "log").c_str(), redirection.flags);
+        ASSERT_GE(held, 0);
+        const std::string descriptor_name =
+            (std::string(form).starts_with("/proc") ? "/proc/self/fd/" : "/dev/fd/") + std::to_string(held);
+        std::filesystem::path named = descriptor_name;
+        if (std::string(form).starts_with("a link")) {
+          std::filesystem::create_symlink(descriptor_name, dir / "stdout");
+          named = dir / "stdout";
+        }
+        {
+          OutputFile file(named, access);
+          EXPECT_FALSE(file.replaces_by_rename());
+          if (access == OutputFile::Access::descriptor) {
+            file.write("new\n");
+          } else {
+            kerbonix::testing::write_file(file.path_to_write(), "new\n");
+          }
+          file.commit();
+        }
+        close(held);
+        EXPECT_EQ(read_file(dir / "log"), redirection.expected);
+        EXPECT_EQ(inode_of(dir / "log"), inode) << "the same file, not a new one in its place";
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Where an output goes: the file at the end of its symbolic links, whether it is replaced
 // there (a regular file, or none yet) or written directly (a device, a pipe, a terminal, a
-// socket), and the permission bits that the new file is to get.
+// socket, or any file named through an open descriptor, as /dev/stdout names standard
+// output), and the permission bits that the new file is to get.
 #pragma once
 
 #include <sys/types.h>
@@ -12,7 +13,7 @@ namespace kerbonix::files {
 enum class OutputKind {
   new_file,          // nothing there yet: the file is made
   regular_file,      // replaced by a new file with its mode
-  written_directly,  // anything else that exists: opened and written in place
+  written_directly,  // anything else that exists: opened and written in place, at its end
 };
 
 struct OutputTarget {
