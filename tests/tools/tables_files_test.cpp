@@ -114,6 +114,23 @@ TEST(TablesOutputFiles, AnInputIsNeverReplaced) {
   }
 }
 
+// A table that is a link to a coefficient file the generator reads is refused, even forced.
+TEST(TablesOutputFiles, TheGeneratorNeverReplacesACoefficientFile) {
+  const ScratchDirectory scratch;
+  std::filesystem::copy(testing::bundled_coefficients_directory(), scratch / "coefficients");
+  std::filesystem::create_directory(scratch / "out");
+  std::filesystem::create_symlink("../coefficients/obliquity.csv", scratch / "out" / "precession-neg.dat");
+  const auto before = contents(scratch);
+  const auto run = testing::run_generator(
+      {"--coefficients", (scratch / "coefficients").string(), "--out", (scratch / "out").string(), "--force"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.error_output, "Kerbonix-tables: " + (scratch / "coefficients" / "obliquity.csv").string() +
+                                  ": is read by this run and would be replaced by it (" +
+                                  (scratch / "out" / "precession-neg.dat").string() +
+                                  "); --out names another directory\n");
+  EXPECT_EQ(contents(scratch), before);
+}
+
 // A table that is a link is written through it, and the file replaced keeps its mode.
 TEST(TablesOutputFiles, LinksAndModesAreKept) {
   for (const bool import : {false, true}) {
