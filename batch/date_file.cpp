@@ -43,7 +43,7 @@ std::vector<double> read_date_file(const std::filesystem::path& path) {
                 " is not a date in thousands of years");
     }
     if (dates.size() == max_axis_values) fail_data(path.string() + ": more than 100000000 dates");
-    dates.push_back(*value);
+    dates.push_back(without_negative_zero(*value));
   }
   if (file.bad()) fail_data(path.string() + ": cannot be read");
   if (dates.empty()) fail_data(path.string() + ": holds no date");

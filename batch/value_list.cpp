@@ -39,6 +39,7 @@ ValueList parse_range(std::string_view item, const std::vector<std::string_view>
   DecimalRange range = decimal_range(bounds[0], bounds[1], bounds[2], max_axis_values);
   if (range.fault != RangeFault::none)
     return ListFault{"the range " + in_quotes(item) + " " + range_fault_text(range.fault)};
+  for (double& point : range.points) point = without_negative_zero(point);
   return std::move(range.points);
 }
 
@@ -47,7 +48,7 @@ ValueList parse_item(std::string_view item) {
   if (parts.size() > 1) return parse_range(item, parts);
   const std::optional<double> value = read_decimal(item);
   if (!value) return ListFault{in_quotes(item) + " is not a decimal number"};
-  return std::vector<double>{*value};
+  return std::vector<double>{without_negative_zero(*value)};
 }
 
 // What is wrong with the first value that is not a whole number of an int, or nothing.
@@ -89,6 +90,8 @@ std::vector<std::string_view> split_at(std::string_view text, char separator) {
     text.remove_prefix(at + 1);
   }
 }
+
+double without_negative_zero(double value) { return value == 0.0 ? 0.0 : value; }
 
 ValueList parse_value_list(std::string_view text) { return parse_list(text, false); }
 

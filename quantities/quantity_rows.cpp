@@ -1,8 +1,10 @@
 // Each point function takes the latitude in radians exactly as the menu programs do,
 // and calls the same function of the core, so a point is the same double as the menu
-// programs' answer for that date and place. The daily quantities' date functions form
-// the same terms once per level: the orbit's once per date, the latitudes' once, the
-// days' once per longitude, and the remainder at each point.
+// programs' answer for that date and place, but for one thing: an insolation or an
+// energy that rounding leaves below 0 (-6.6e-14 W/m2 at a pole), or -0, is written +0. The daily quantities' date
+// functions form the same terms once per level: the orbit's once per date, the latitudes' once, the days' once per
+// longitude, and the remainder at each point.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -28,13 +30,16 @@ namespace kerbonix {
 
 namespace {
 
+// No insolation and no energy received is below 0; NaN stays NaN.
+double received(double value) { return value <= 0.0 ? 0.0 : value; }
+
 bool daily_true(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
-  out[0] = daily_insolation_true(orbit, place.second, latitude_radians(place.first), so);
+  out[0] = received(daily_insolation_true(orbit, place.second, latitude_radians(place.first), so));
   return false;
 }
 
 bool daily_mean(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
-  out[0] = daily_insolation_mean(orbit, place.second, latitude_radians(place.first), so);
+  out[0] = received(daily_insolation_mean(orbit, place.second, latitude_radians(place.first), so));
   return false;
 }
 
@@ -57,6 +62,7 @@ std::uint64_t daily_box(const Orbit& orbit, std::span<const double> latitudes, s
     day_length_grid(places, days, out);
   } else {
     daily_insolation_grid(places, days, out);
+    std::transform(out, out + places.size() * days.size(), out, received);
   }
   return 0;
 }
@@ -64,12 +70,12 @@ std::uint64_t daily_box(const Orbit& orbit, std::span<const double> latitudes, s
 bool monthly(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
   const MonthlyMean mean =
       monthly_mean_insolation(orbit, static_cast<std::int32_t>(place.second), latitude_radians(place.first), so);
-  out[0] = mean.value;
+  out[0] = received(mean.value);
   return !mean.converged && !mean.polar_night;
 }
 
 bool annual_global(const Orbit& orbit, Place, const QuantitySettings&, double so, double* out, std::size_t) {
-  out[0] = annual_mean_insolation(orbit, so);
+  out[0] = received(annual_mean_insolation(orbit, so));
   return false;
 }
 
@@ -84,7 +90,7 @@ bool orbit_values(const Orbit& orbit, Place, const QuantitySettings&, double, do
 }
 
 bool annual(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
-  out[0] = annual_mean_insolation_at_latitude(orbit, latitude_radians(place.first), so);
+  out[0] = received(annual_mean_insolation_at_latitude(orbit, latitude_radians(place.first), so));
   return false;
 }
 
@@ -92,18 +98,18 @@ bool integrated(const Orbit& orbit, Place place, const QuantitySettings& setting
                 std::size_t stride) {
   const IntervalInsolation interval = insolation_between_true_longitudes(
       orbit, settings[Setting::from_longitude], settings[Setting::to_longitude], latitude_radians(place.first), so);
-  out[0] = interval.energy_GJ_m2;
-  out[stride] = interval.mean;
+  out[0] = received(interval.energy_GJ_m2);
+  out[stride] = received(interval.mean);
   return false;
 }
 
 bool caloric_summer(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
-  out[0] = caloric_half_years(orbit, latitude_radians(place.first), so).summer_GJ_m2;
+  out[0] = received(caloric_half_years(orbit, latitude_radians(place.first), so).summer_GJ_m2);
   return false;
 }
 
 bool caloric_winter(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
-  out[0] = caloric_half_years(orbit, latitude_radians(place.first), so).winter_GJ_m2;
+  out[0] = received(caloric_half_years(orbit, latitude_radians(place.first), so).winter_GJ_m2);
   return false;
 }
 
@@ -111,7 +117,7 @@ bool threshold(const Orbit& orbit, Place place, const QuantitySettings& settings
                std::size_t stride) {
   const ThresholdInsolation days =
       insolation_at_or_above(orbit, settings[Setting::level], latitude_radians(place.first), so);
-  out[0] = days.energy_GJ_m2;
+  out[0] = received(days.energy_GJ_m2);
   out[stride] = days.days;
   return false;
 }
@@ -141,8 +147,8 @@ bool calendar_day(const Orbit& orbit, Place place, const QuantitySettings& setti
 
 bool daily_calendar(const Orbit& orbit, Place place, const QuantitySettings& settings, double so, double* out,
                     std::size_t) {
-  out[0] = calendar_day_insolation(calendar_of(settings), orbit, static_cast<int>(place.second),
-                                   latitude_radians(place.first), so);
+  out[0] = received(calendar_day_insolation(calendar_of(settings), orbit, static_cast<int>(place.second),
+                                            latitude_radians(place.first), so));
   return false;
 }
 
@@ -150,7 +156,7 @@ bool monthly_calendar(const Orbit& orbit, Place place, const QuantitySettings& s
                       std::size_t stride) {
   const Calendar calendar = calendar_of(settings);
   const int month = static_cast<int>(place.second);
-  out[0] = calendar_month_insolation(calendar, orbit, month, latitude_radians(place.first), so);
+  out[0] = received(calendar_month_insolation(calendar, orbit, month, latitude_radians(place.first), so));
   out[stride] = calendar.month_starts[static_cast<std::size_t>(month - 1)];
   out[2 * stride] = calendar.month_starts[static_cast<std::size_t>(month)];
   return false;
@@ -161,7 +167,7 @@ bool monthly_angular(const Orbit& orbit, Place place, const QuantitySettings&, d
   const int month = static_cast<int>(place.second);
   const AngularArc arc = angular_month_arc(month);
   const IntervalInsolation interval = angular_month_insolation(orbit, month, latitude_radians(place.first), so);
-  out[0] = interval.mean;
+  out[0] = received(interval.mean);
   out[stride] = arc.from_deg;
   out[2 * stride] = arc.to_deg;
   out[3 * stride] = interval.days;

@@ -68,8 +68,9 @@ TEST_F(PointValuesTest, DailyValuesAreTheCoresAtEveryPoint) {
           EXPECT_TRUE(std::isnan(daily_mean[p]));
         } else {
           const double phi = latitude * 3.141592653589793 / 180.0;
-          EXPECT_EQ(daily_true[p], daily_insolation_true(orbit_at(date), longitude, phi, so));
-          EXPECT_EQ(daily_mean[p], daily_insolation_mean(orbit_at(date), longitude, phi, so));
+          // The core's value, but one that rounding leaves below 0 (at 90 degrees south) is 0.
+          EXPECT_EQ(daily_true[p], std::fmax(daily_insolation_true(orbit_at(date), longitude, phi, so), 0.0));
+          EXPECT_EQ(daily_mean[p], std::fmax(daily_insolation_mean(orbit_at(date), longitude, phi, so), 0.0));
         }
         ++p;
       }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kerbonix::batch {
 namespace {
 
@@ -25,6 +27,17 @@ TEST(ValueList, ItemsAndRangesInTheOrderGiven) {
   EXPECT_EQ(values_of(parse_value_list("100,-400")), (std::vector<double>{100, -400}));  // as typed
   EXPECT_EQ(values_of(parse_value_list("0:0.3:0.1")), (std::vector<double>{0, 0.1, 0.2, 0.3}));
   EXPECT_EQ(values_of(parse_value_list("5,5")), (std::vector<double>{5, 5}));
+}
+
+// -0 is the value 0: an axis written "-0" would name a date or a latitude apart from 0.
+TEST(ValueList, MinusZeroIsZero) {
+  for (const char* text : {"-0", "-0.000", "-0:1:1", "-0e5"}) {
+    SCOPED_TRACE(text);
+    const std::vector<double> values = values_of(parse_value_list(text));
+    ASSERT_FALSE(values.empty());
+    EXPECT_FALSE(std::signbit(values.front()));
+  }
+  EXPECT_FALSE(std::signbit(values_of(parse_whole_number_list("-0")).front()));
 }
 
 TEST(ValueList, MonthsAreWholeNumbers) {

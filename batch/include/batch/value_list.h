@@ -22,7 +22,10 @@ using ValueList = std::variant<std::vector<double>, ListFault>;
 // The parts of text between the separators: "a,,b" gives "a", "" and "b".
 std::vector<std::string_view> split_at(std::string_view text, char separator);
 
-// Any decimal values.
+// The value with -0 as 0, so that an axis never holds -0 ("--dates -0" is the date 0).
+double without_negative_zero(double value);
+
+// Any decimal values, -0 as 0.
 ValueList parse_value_list(std::string_view text);
 
 // Whole numbers of the 32-bit range (month numbers), as doubles.
