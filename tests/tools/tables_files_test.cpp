@@ -127,7 +127,7 @@ TEST(TablesOutputFiles, TheGeneratorNeverReplacesACoefficientFile) {
   EXPECT_EQ(run.error_output, "Kerbonix-tables: " + (scratch / "coefficients" / "obliquity.csv").string() +
                                   ": is read by this run and would be replaced by it (" +
                                   (scratch / "out" / "precession-neg.dat").string() +
-                                  "); --out names another directory\n");
+                                  "); name another directory to write into\n");
   EXPECT_EQ(contents(scratch), before);
 }
 

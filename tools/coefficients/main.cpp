@@ -8,12 +8,11 @@
 #include <span>
 #include <sstream>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "coefficients/ber90_layout.h"
 #include "coefficients/coefficient_files.h"
 #include "files/interrupt_cleanup.h"
+#include "series/series_coefficients.h"
 #include "tables/table_output.h"
 
 namespace {
@@ -41,13 +40,10 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path source = argv[1];
     const kerbonix::tables::TableDirectory directory(argv[2]);
-    const auto series = kerbonix::coefficients::read_ber90(file_text(source), source.string());
-    const auto files = kerbonix::coefficients::ber90_coefficient_files(series);
-    std::vector<std::string_view> names;
-    for (const kerbonix::tables::TableFile& file : files) names.push_back(file.name);
     // The files are replaced whenever they are there; the source is never one of them.
-    directory.check_outputs(names, std::span(&source, 1), true);
-    directory.write(files);
+    directory.check_outputs(kerbonix::series_coefficient_file_names, std::span(&source, 1), true);
+    const auto series = kerbonix::coefficients::read_ber90(file_text(source), source.string());
+    directory.write(kerbonix::coefficients::ber90_coefficient_files(series));
   } catch (const std::exception& error) {
     std::cerr << "Kerbonix-coefficients: " << error.what() << '\n';
     return failure_status;

@@ -48,7 +48,7 @@ void TableDirectory::check_outputs(std::span<const std::string_view> names,
     for (const std::filesystem::path& input : inputs) {
       if (files::output_is_input(output, input)) {
         throw std::runtime_error(input.string() + ": is read by this run and would be replaced by it (" +
-                                 output.string() + "); --out names another directory");
+                                 output.string() + "); name another directory to write into");
       }
     }
     std::error_code error;

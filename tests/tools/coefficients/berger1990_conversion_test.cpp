@@ -69,5 +69,18 @@ TEST(Berger1990Coefficients, ConverterRefusesAFileOfAnotherLayout) {
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{"other.txt"});
 }
 
+// The source, under a name the converter writes, converted into its own directory.
+TEST(Berger1990Coefficients, ConverterNeverReplacesItsSource) {
+  const testing::ScratchDirectory scratch;
+  const auto source = scratch.write("obliquity.csv", "1 2 3\n");
+  const auto run = testing::run_child(
+      {.program = KERBONIX_COEFFICIENTS_EXECUTABLE, .arguments = {source.string(), scratch.path().string()}});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.error_output, "Kerbonix-coefficients: " + source.string() + ": is read by this run and would be " +
+                                  "replaced by it (" + source.string() + "); name another directory to write into\n");
+  EXPECT_EQ(scratch.entries(), std::vector<std::string>{"obliquity.csv"});
+  EXPECT_EQ(testing::read_file(source), "1 2 3\n");
+}
+
 }  // namespace
 }  // namespace kerbonix
