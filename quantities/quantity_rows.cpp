@@ -242,7 +242,7 @@ constexpr QuantityField monthly_angular_fields[] = {
     {GridVariable::arc_end, "true longitude where the month ends", ""},
     {GridVariable::duration, "days the angular month lasts", ""}};
 constexpr QuantityField calendar_effect_fields[] = {
-    {GridVariable::insolation, "calendar minus angular monthly mean", ""}};
+    {GridVariable::calendar_effect, "mean insolation over the calendar month minus that over the angular month", ""}};
 
 constexpr QuantityRow rows[] = {
     {.quantity = Quantity::daily_true,

@@ -242,7 +242,7 @@ TEST_F(BatchCalendar, EachRowNamesItsColumns) {
        "latitude_deg,calendar_month,insolation_W_m2,start_days,end_days"},
       {{"monthly-angular", "--latitude", "0", "--month", "1"},
        "latitude_deg,angular_month,insolation_W_m2,arc_start_deg,arc_end_deg,duration_days"},
-      {{"calendar-effect", "--latitude", "0", "--month", "1"}, "latitude_deg,calendar_month,insolation_W_m2"},
+      {{"calendar-effect", "--latitude", "0", "--month", "1"}, "latitude_deg,calendar_month,calendar_effect_W_m2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());

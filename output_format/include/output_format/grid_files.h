@@ -97,7 +97,8 @@ enum class GridVariable {
   period_start,
   period_end,
   arc_start,
-  arc_end
+  arc_end,
+  calendar_effect
 };
 
 struct GridVariableDefinition {
@@ -124,6 +125,7 @@ inline constexpr GridVariableDefinition grid_variables[] = {
     {GridVariable::period_end, "end", "end_days", GridUnit::day},
     {GridVariable::arc_start, "arc_start", "arc_start_deg", GridUnit::degree},
     {GridVariable::arc_end, "arc_end", "arc_end_deg", GridUnit::degree},
+    {GridVariable::calendar_effect, "calendar_effect", "calendar_effect_W_m2", GridUnit::watts_per_square_metre},
 };
 static_assert(rows_in_enumeration_order(grid_variables, &GridVariableDefinition::variable));
 
