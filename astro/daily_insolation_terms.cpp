@@ -10,6 +10,13 @@
 
 namespace kerbonix {
 
+namespace {
+
+// Radians: below it, a declination at a pole is taken for an equinox's.
+constexpr double pole_equinox_declination = 1e-15;
+
+}  // namespace
+
 OrbitTerms orbit_terms(const SunOrbit& sun) {
   return {sun, 1 - sun.eccentricity * sun.eccentricity, std::sin(sun.obliquity)};
 }
@@ -50,6 +57,10 @@ double daily_insolation(const DayTerms& day, const LatitudeTerms& place) {
 }
 
 double day_length_hours(const DayTerms& day, const LatitudeTerms& place) {
+  // At a pole the sign of the declination alone makes a polar day or a polar night, and at
+  // an equinox the declination is 0 or a rounding off it (4.9e-17 rad at 180 degrees): the
+  // day there is 12 hours, the limit of the days at the latitudes next to the pole.
+  if (std::fabs(place.latitude) == half_pi && std::fabs(day.declination) < pole_equinox_declination) return 12.0;
   switch (daylight_at(day.declination, place.latitude)) {
     case Daylight::rise_and_set:
       return 24 * std::acos(-(place.tan_latitude * day.tan_declination)) / pi;

@@ -26,6 +26,23 @@ TEST(DayLength, TwelveHoursAtTheEquatorAndAtTheEquinoxes) {
   }
 }
 
+// At a pole at an equinox the declination is 0 (at 0 degrees) or a rounding off it
+// (about 4.9e-17 rad at 180): the day is the 12 hours that the latitudes next to the pole
+// tend to, not a polar day or night decided by that rounding. A day later it is a polar
+// day or night again.
+TEST(DayLength, TwelveHoursAtThePolesAtTheEquinoxes) {
+  for (double pole : {half_pi, -half_pi}) {
+    for (double longitude : {0.0, 180.0, 360.0, -180.0}) {
+      SCOPED_TRACE(::testing::Message() << pole << " " << longitude);
+      EXPECT_EQ(day_length_hours(orbit, longitude, pole), 12.0);
+      EXPECT_NEAR(day_length_hours(orbit, longitude, pole - std::copysign(1e-9, pole)), 12.0, 1e-6);
+    }
+  }
+  EXPECT_EQ(day_length_hours(orbit, 1.0, half_pi), 24.0);
+  EXPECT_EQ(day_length_hours(orbit, 181.0, half_pi), 0.0);
+  EXPECT_EQ(day_length_hours(orbit, 179.0, -half_pi), 0.0);
+}
+
 TEST(DayLength, HemispheresShareTheDay) {
   for (double latitude : {10.0, 45.0, 65.0, 80.0}) {
     for (double longitude : {30.0, 90.0, 200.0, 300.0}) {

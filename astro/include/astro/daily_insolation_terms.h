@@ -44,7 +44,8 @@ DayTerms day_terms(double lambda, const OrbitTerms& orbit);
 // The daily insolation, in the unit of so, of that day at that latitude.
 double daily_insolation(const DayTerms& day, const LatitudeTerms& place);
 
-// The hours between sunrise and sunset of that day at that latitude.
+// The hours between sunrise and sunset of that day at that latitude; 12 at a pole at an
+// equinox (a declination within 1e-15 rad of 0).
 double day_length_hours(const DayTerms& day, const LatitudeTerms& place);
 
 }  // namespace kerbonix

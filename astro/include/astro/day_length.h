@@ -6,7 +6,8 @@
 namespace kerbonix {
 
 // At true longitude true_longitude_deg (degrees) and latitude in radians: 0 in polar
-// night, 24 in polar day, NaN for a NaN latitude or longitude.
+// night, 24 in polar day, 12 at a pole when the declination is within 1e-15 rad of 0,
+// NaN for a NaN latitude or longitude.
 double day_length_hours(const Orbit& orbit, double true_longitude_deg, double latitude_rad);
 
 }  // namespace kerbonix
