@@ -1,6 +1,7 @@
 // Every quantity's grid files from the batch program, CSV and NetCDF, read back by the
-// plotter's readers: the axes of the quantity's row, dates first, the first field with
-// its unit, and the same doubles in both files, NaN where the tables hold no orbit.
+// plotter's readers: the axes of the quantity's row, dates first, each field as --column
+// names it in either file, with its unit, and the same doubles in both files, NaN where
+// the tables hold no orbit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,31 +80,40 @@ TEST(BatchPlotRoundTrip, EveryQuantitysFilesReadBackByThePlotter) {
       const BatchOutcome outcome = run_batch(dir.path(), arguments);
       ASSERT_EQ(outcome.status, 0) << outcome.error_output;
     }
-    const plot::GridTable csv = plot::read_batch_csv(dir / "grid.csv");
-    const plot::GridTable netcdf = plot::read_batch_netcdf(dir / "grid.nc");
-
     std::vector<GridAxis> axes{GridAxis::time};
     axes.insert(axes.end(), row.axes.begin(), row.axes.end());
     std::size_t points = 3;
     for (GridAxis axis : row.axes) points *= static_cast<std::size_t>(std::ranges::count(values_of(axis), ',') + 1);
-    for (const plot::GridTable* table : {&csv, &netcdf}) {
-      ASSERT_EQ(table->axes.size(), axes.size());
-      for (std::size_t a = 0; a < axes.size(); ++a) {
-        EXPECT_EQ(table->axes[a].kind, axes[a]);
-        EXPECT_EQ(table->axes[a].values, csv.axes[a].values);
+    for (const QuantityField& field : row.fields) {
+      const GridVariableDefinition& variable = grid_variable(field.variable);
+      SCOPED_TRACE(variable.name);
+      const std::string column(variable.column);
+      const std::string name(variable.name);
+      const plot::GridTable csv = plot::read_batch_csv(dir / "grid.csv", column);
+      const plot::GridTable csv_by_name = plot::read_batch_csv(dir / "grid.csv", name);
+      const plot::GridTable netcdf = plot::read_batch_netcdf(dir / "grid.nc", name, {});
+      const plot::GridTable netcdf_by_column = plot::read_batch_netcdf(dir / "grid.nc", column, {});
+      for (const plot::GridTable* table : {&csv, &csv_by_name, &netcdf, &netcdf_by_column}) {
+        ASSERT_EQ(table->axes.size(), axes.size());
+        for (std::size_t a = 0; a < axes.size(); ++a) {
+          EXPECT_EQ(table->axes[a].kind, axes[a]);
+          EXPECT_EQ(table->axes[a].values, csv.axes[a].values);
+        }
+        EXPECT_EQ(table->quantity.name, variable.name);
+        EXPECT_EQ(table->quantity.unit, csv.quantity.unit);
+        EXPECT_EQ(table->quantity.unit.empty(), variable.unit == GridUnit::one);
+        ASSERT_EQ(table->values.size(), points);
       }
-      EXPECT_EQ(table->quantity.name, grid_variable(row.fields.front().variable).name);
-      EXPECT_EQ(table->quantity.unit.empty(), grid_variable(row.fields.front().variable).unit == GridUnit::one);
-      ASSERT_EQ(table->values.size(), points);
+      std::size_t missing = 0;
+      for (std::size_t p = 0; p < points; ++p) {
+        for (const plot::GridTable* table : {&csv_by_name, &netcdf, &netcdf_by_column}) {
+          EXPECT_TRUE(same_double(table->values[p], csv.values[p]))
+              << p << ": " << table->values[p] << " " << csv.values[p];
+        }
+        if (std::isnan(csv.values[p])) ++missing;
+      }
+      EXPECT_EQ(missing, points / 3);  // the dates between the lines, and no other point
     }
-    EXPECT_EQ(netcdf.quantity.unit, csv.quantity.unit);
-    std::size_t missing = 0;
-    for (std::size_t p = 0; p < points; ++p) {
-      EXPECT_TRUE(same_double(netcdf.values[p], csv.values[p]))
-          << p << ": " << netcdf.values[p] << " " << csv.values[p];
-      if (std::isnan(csv.values[p])) ++missing;
-    }
-    EXPECT_EQ(missing, points / 3);  // the dates between the lines, and no other point
   }
 }
 

@@ -40,7 +40,7 @@ std::optional<double> number_of(std::string_view field) {
 
 }  // namespace
 
-GridTable parse_batch_csv(std::string_view bytes) {
+GridTable parse_batch_csv(std::string_view bytes, const std::optional<std::string>& column) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   std::vector<std::string_view> lines = split(bytes, '\n');
   for (std::string_view& line : lines) {
@@ -52,7 +52,8 @@ GridTable parse_batch_csv(std::string_view bytes) {
   const std::vector<std::string_view> header = split(lines.front(), ',');
   GridTable table;
   std::vector<int> axis_of_column(header.size(), -1);
-  std::optional<std::size_t> value_column;
+  std::vector<std::size_t> value_columns;
+  std::vector<std::string> value_names;
   for (std::size_t c = 0; c < header.size(); ++c) {
     const std::string name(header[c]);
     const std::optional<GridAxis> kind = grid_axis_of_column(name);
@@ -62,13 +63,16 @@ GridTable parse_batch_csv(std::string_view bytes) {
       }
       axis_of_column[c] = static_cast<int>(table.axes.size());
       table.axes.push_back({*kind, {}});
-    } else if (!value_column) {
+    } else {
       if (name.empty()) reject(1, "an empty column name");
-      value_column = c;
-      table.quantity = quantity_of_column(name);
+      value_columns.push_back(c);
+      value_names.push_back(name);
     }
   }
-  if (!value_column) reject(1, "no value column beside the axes");
+  if (value_columns.empty()) reject(1, "no value column beside the axes");
+  const std::size_t chosen = chosen_value(value_names, column);
+  const std::size_t value_column = value_columns[chosen];
+  table.quantity = quantity_of_column(value_names[chosen]);
 
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string_view> fields = split(lines[i], ',');
@@ -76,10 +80,10 @@ GridTable parse_batch_csv(std::string_view bytes) {
       reject(i + 1, std::to_string(fields.size()) + " fields where the header names " + std::to_string(header.size()));
     }
     for (std::size_t c = 0; c < fields.size(); ++c) {
-      if (axis_of_column[c] < 0 && c != *value_column) continue;
+      if (axis_of_column[c] < 0 && c != value_column) continue;
       const std::optional<double> number = number_of(fields[c]);
       if (!number) reject(i + 1, "\"" + std::string(fields[c]) + "\" is not a number");
-      if (c == *value_column) {
+      if (c == value_column) {
         table.values.push_back(*number);
       } else if (!std::isfinite(*number)) {
         reject(i + 1, "an axis value that is not finite");
@@ -91,10 +95,12 @@ GridTable parse_batch_csv(std::string_view bytes) {
   return table;
 }
 
-GridTable read_batch_csv(const std::filesystem::path& path) {
+GridTable read_batch_csv(const std::filesystem::path& path, const std::optional<std::string>& column) {
   const std::string bytes = read_file_bytes(path);
   try {
-    return parse_batch_csv(bytes);
+    return parse_batch_csv(bytes, column);
+  } catch (const PlotUsageError& error) {
+    throw PlotUsageError(path.string() + ": " + error.what());
   } catch (const PlotError& error) {
     throw PlotError(path.string() + ": " + error.what());
   }

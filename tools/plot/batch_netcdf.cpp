@@ -1,9 +1,11 @@
-// Through the NetCDF C library: the variable read whole as doubles, a numeric
-// _FillValue turned into NaN, and one row per point with the last dimension fastest.
+// Through the NetCDF C library: the coordinates read whole, the variable only over the
+// slice as doubles, a numeric _FillValue turned into NaN, and one row per point with the
+// last dimension fastest.
 #include "plot/batch_netcdf.h"
 
 #include <netcdf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -60,28 +62,48 @@ bool is_coordinate_variable(const NetcdfFile& file, int variable) {
   return std::string(variable_name) == dimension_name;
 }
 
+// The first choice of that axis, if any; view_grid refuses a second one.
+const AxisChoice* choice_of(const std::vector<AxisChoice>& slice, GridAxis kind) {
+  for (const AxisChoice& choice : slice) {
+    if (choice.kind == kind) return &choice;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-GridTable read_batch_netcdf(const std::filesystem::path& path) {
+GridTable read_batch_netcdf(const std::filesystem::path& path, const std::optional<std::string>& column,
+                            const std::vector<AxisChoice>& slice) {
   const NetcdfFile file(path);
   int variables = 0;
   file.check(nc_inq_nvars(file.id(), &variables));
-  int value = -1;
-  for (int v = 0; v < variables && value < 0; ++v) {
-    if (!is_coordinate_variable(file, v)) value = v;
+  std::vector<int> data_variables;
+  std::vector<std::string> data_names;
+  for (int v = 0; v < variables; ++v) {
+    if (is_coordinate_variable(file, v)) continue;
+    char name[NC_MAX_NAME + 1];
+    file.check(nc_inq_varname(file.id(), v, name));
+    data_variables.push_back(v);
+    data_names.emplace_back(name);
   }
-  if (value < 0) file.reject("no data variable");
+  if (data_variables.empty()) file.reject("no data variable");
+  std::size_t chosen = 0;
+  try {
+    chosen = chosen_value(data_names, column);
+  } catch (const PlotUsageError& error) {
+    throw PlotUsageError(path.string() + ": " + error.what());
+  }
+  const int value = data_variables[chosen];
 
-  char value_name[NC_MAX_NAME + 1];
   int rank = 0;
-  file.check(nc_inq_varname(file.id(), value, value_name));
   file.check(nc_inq_varndims(file.id(), value, &rank));
-  std::vector<int> dimensions(rank);
+  std::vector<int> dimensions(static_cast<std::size_t>(rank));
   if (rank > 0) file.check(nc_inq_vardimid(file.id(), value, dimensions.data()));
 
   GridTable table;
-  table.quantity = quantity_of_variable(value_name, text_attribute(file, value, "units"));
+  table.quantity = quantity_of_variable(data_names[chosen], text_attribute(file, value, "units"));
   std::vector<std::vector<double>> coordinates;
+  std::vector<std::size_t> start, count;
   std::size_t points = 1;
   for (int dimension : dimensions) {
     char name[NC_MAX_NAME + 1];
@@ -95,13 +117,22 @@ GridTable read_batch_netcdf(const std::filesystem::path& path) {
     }
     std::vector<double> values(length);
     if (length > 0) file.check(nc_get_var_double(file.id(), coordinate, values.data()));
+    std::size_t first = 0;
+    if (const AxisChoice* choice = choice_of(slice, *kind)) {
+      const auto held = std::find_if(values.begin(), values.end(), [&](double v) { return holds_choice(v, *choice); });
+      if (held == values.end()) throw PlotUsageError(path.string() + ": " + no_such_value(*choice, values).what());
+      first = static_cast<std::size_t>(held - values.begin());
+      values = {*held};
+    }
+    start.push_back(first);
+    count.push_back(values.size());
     table.axes.push_back({*kind, {}});
+    points *= values.size();
     coordinates.push_back(std::move(values));
-    points *= length;
   }
 
   table.values.resize(points);
-  if (points > 0) file.check(nc_get_var_double(file.id(), value, table.values.data()));
+  if (points > 0) file.check(nc_get_vara_double(file.id(), value, start.data(), count.data(), table.values.data()));
   double fill = 0;
   if (nc_get_att_double(file.id(), value, "_FillValue", &fill) == NC_NOERR && !std::isnan(fill)) {
     for (double& v : table.values) {

@@ -18,7 +18,8 @@ constexpr const char* description =
     "Kerbonix-bare as an SVG line chart, one colour per file; or an output of Kerbonix-batch:\n"
     "a line chart for a series, a heat map for a grid of two axes.\n"
     "  Kerbonix-plot FILE... [-o CHART.svg] [--title TEXT]\n"
-    "  Kerbonix-plot GRID.csv|GRID.nc [--at AXIS=VALUE]... [-o CHART.svg] [--title TEXT]\n";
+    "  Kerbonix-plot GRID.csv|GRID.nc [--column NAME] [--at AXIS=VALUE]... [-o CHART.svg]\n"
+    "                [--title TEXT]\n";
 
 // "date=-21" as an axis and a value, or the usage error it makes.
 std::variant<AxisChoice, UsageError> axis_choice(const std::string& text) {
@@ -27,8 +28,7 @@ std::variant<AxisChoice, UsageError> axis_choice(const std::string& text) {
   const std::string axis = text.substr(0, equals);
   const std::optional<GridAxis> kind = grid_axis_named(axis);
   if (!kind) {
-    return UsageError{"--at " + text + ": no axis " + axis +
-                      " (the axes: date, latitude, true_longitude, mean_longitude, month)"};
+    return UsageError{"--at " + text + ": no axis " + axis + " (the axes: " + short_names() + ")"};
   }
   const std::optional<double> value = read_decimal(std::string_view(text).substr(equals + 1));
   if (!value) return UsageError{"--at " + text + ": " + text.substr(equals + 1) + " is not a number"};
@@ -40,22 +40,26 @@ struct GivenOptions {
   std::optional<std::string> output;
   std::vector<std::string> slices;
   std::optional<std::string> title;
+  std::optional<std::string> column;
 };
 
 std::variant<GivenOptions, InformationRequest, UsageError> given_options(const std::vector<std::string>& arguments) {
   GivenOptions given;
   CLI::App app(description, std::string(program));
   app.get_formatter()->column_width(24);
-  app.footer(
-      "The axes of a grid: date, latitude, true_longitude, mean_longitude and month. A grid of more\n"
-      "than two axes that vary needs --at for all but two of them, such as --at date=-21.\n"
-      "Exit status: 0 done, 1 a file that cannot be read or written, 2 a command line that cannot run.");
+  app.footer("The axes of a grid: " + short_names() +
+             ".\nA grid of more than two axes that vary needs --at for all but two of them, such as --at date=-21.\n"
+             "A value column is named as in either kind of grid file, such as --column duration_days or\n"
+             "--column duration; without it the first is drawn.\n"
+             "Exit status: 0 done, 1 a file that cannot be read or written, 2 a command line that cannot run.");
   app.set_version_flag("--version", version_text(), "Show the version and exit");
   app.add_option("FILE", given.files, "Output files of the menu programs, or one grid of Kerbonix-batch")
       ->type_name("");
   app.add_option("-o,--output", given.output, "Write the chart there (default: FILE with the extension .svg)")
       ->type_name("CHART.svg");
   app.add_option("--at", given.slices, "Keep one value of an axis of the grid, once per axis")->type_name("AXIS=VALUE");
+  app.add_option("--column", given.column, "Draw that value column of the grid instead of the first")
+      ->type_name("NAME");
   app.add_option("--title", given.title, "The chart's title instead of the one made from the file")->type_name("TEXT");
   const cli::ParseOutcome outcome = cli::parse_arguments(app, arguments);
   if (const auto* information = std::get_if<cli::InformationRequest>(&outcome)) {
@@ -73,6 +77,7 @@ ParsedCommandLine checked_options(const GivenOptions& given) {
     options.slice.push_back(std::get<AxisChoice>(choice));
   }
   options.title = given.title;
+  options.column = given.column;
   if (given.output && given.output->empty()) return UsageError{"-o needs the path of the chart"};
   if (given.files.empty()) return UsageError{"no file to plot"};
   for (const std::string& input : given.files) {

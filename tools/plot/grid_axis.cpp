@@ -52,6 +52,12 @@ std::optional<GridAxis> grid_axis_named(std::string_view name) {
 
 std::string_view short_name(GridAxis kind) { return names_of(kind).short_name; }
 
+std::string short_names() {
+  std::string list;
+  for (const AxisNames& names : axis_names) list += (list.empty() ? "" : ", ") + std::string(names.short_name);
+  return list;
+}
+
 std::string axis_title(GridAxis kind) { return names_of(kind).title; }
 
 std::string value_phrase(GridAxis kind, double value) {

@@ -29,9 +29,10 @@ bool is_grid_file(const std::filesystem::path& path) {
   return extension == ".csv" || extension == ".nc";
 }
 
-std::string render_grid_file(const std::filesystem::path& path, const std::vector<AxisChoice>& slice,
-                             const std::optional<std::string>& title) {
-  const GridTable table = lower_extension(path) == ".nc" ? read_batch_netcdf(path) : read_batch_csv(path);
+std::string render_grid_file(const std::filesystem::path& path, const std::optional<std::string>& column,
+                             const std::vector<AxisChoice>& slice, const std::optional<std::string>& title) {
+  const GridTable table =
+      lower_extension(path) == ".nc" ? read_batch_netcdf(path, column, slice) : read_batch_csv(path, column);
   GridView view;
   try {
     view = view_grid(table, slice);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "plot/plot_error.h"
+
 namespace kerbonix::plot {
 namespace {
 
@@ -36,7 +38,26 @@ std::string words_of(std::string name) {
   return name;
 }
 
+// The variable that a CSV column or a NetCDF variable of that name holds.
+std::optional<GridVariable> variable_named(std::string_view name) {
+  for (const GridVariableDefinition& definition : grid_variables) {
+    if (name == definition.column || name == definition.name) return definition.variable;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::size_t chosen_value(const std::vector<std::string>& names, const std::optional<std::string>& wanted) {
+  if (!wanted) return 0;
+  const std::optional<GridVariable> variable = variable_named(*wanted);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == *wanted || (variable && variable_named(names[i]) == variable)) return i;
+  }
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  throw PlotUsageError("--column " + *wanted + ": no such column (the file's: " + list + ")");
+}
 
 ValueQuantity quantity_of_column(const std::string& column) {
   const std::optional<GridVariable> variable = grid_variable_of_column(column);

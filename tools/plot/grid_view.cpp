@@ -1,5 +1,5 @@
-// Rows are kept where every chosen axis holds its value (to a part in 1e9, so that "-21"
-// and "-21.0" choose alike); an axis left with one value is fixed; the others vary.
+// Rows are kept where every chosen axis holds its value; an axis left with one value is
+// fixed; the others vary.
 #include "plot/grid_view.h"
 
 #include <algorithm>
@@ -16,8 +16,6 @@ namespace {
 constexpr GridAxis vertical_preference[] = {
     GridAxis::latitude,     GridAxis::true_longitude, GridAxis::mean_longitude, GridAxis::month,
     GridAxis::calendar_day, GridAxis::calendar_month, GridAxis::angular_month,  GridAxis::time};
-
-bool same_value(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
 std::vector<double> distinct_sorted(const std::vector<double>& column, const std::vector<std::size_t>& rows) {
   std::vector<double> values;
@@ -64,6 +62,18 @@ std::vector<double> values_in_cells(const GridTable& table, const std::vector<st
 
 }  // namespace
 
+bool holds_choice(double value, const AxisChoice& choice) {
+  return std::fabs(value - choice.value) <= 1e-9 * std::max(1.0, std::fabs(choice.value));
+}
+
+PlotUsageError no_such_value(const AxisChoice& choice, const std::vector<double>& values) {
+  const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+  const std::string range =
+      values.empty() ? "none" : "from " + shortest_number(*lowest) + " to " + shortest_number(*highest);
+  return PlotUsageError("--at " + std::string(short_name(choice.kind)) + "=" + shortest_number(choice.value) +
+                        ": no such value in the grid (values " + range + ")");
+}
+
 GridView view_grid(const GridTable& table, const std::vector<AxisChoice>& choices) {
   std::vector<std::size_t> rows(table.values.size());
   for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = row;
@@ -76,13 +86,8 @@ GridView view_grid(const GridTable& table, const std::vector<AxisChoice>& choice
     }
     const GridAxisColumn& axis = axis_of(table, choice.kind);
     const std::vector<double> values = distinct_sorted(axis.values, rows);
-    std::erase_if(rows, [&](std::size_t row) { return !same_value(axis.values[row], choice.value); });
-    if (rows.empty()) {
-      const std::string range =
-          values.empty() ? "none" : "from " + shortest_number(values.front()) + " to " + shortest_number(values.back());
-      throw PlotUsageError("--at " + std::string(short_name(choice.kind)) + "=" + shortest_number(choice.value) +
-                           ": no such value in the grid (values " + range + ")");
-    }
+    std::erase_if(rows, [&](std::size_t row) { return !holds_choice(axis.values[row], choice); });
+    if (rows.empty()) throw no_such_value(choice, values);
   }
 
   GridView view;

@@ -44,10 +44,13 @@ std::string chart_of(const kerbonix::plot::PlotOptions& options) {
     if (options.input_files.size() > 1) {
       throw PlotUsageError("a CSV or NetCDF file of Kerbonix-batch is drawn alone, not with other files");
     }
-    return render_grid_file(options.input_files.front(), options.slice, options.title);
+    return render_grid_file(options.input_files.front(), options.column, options.slice, options.title);
   }
   if (!options.slice.empty()) {
     throw PlotUsageError("--at picks a slice of a CSV or NetCDF grid; the menu programs' files have none");
+  }
+  if (options.column) {
+    throw PlotUsageError("--column picks a value of a CSV or NetCDF grid; the menu programs' files have one");
   }
   std::vector<NamedOutputFile> files;
   for (const auto& path : options.input_files) {

@@ -30,6 +30,30 @@ TEST(BatchCsv, ReadsAxesAndTheFirstValueColumn) {
   EXPECT_EQ(table.values[2], 2.25);
 }
 
+// --column by the CSV column or by the NetCDF variable of the grid files' definition.
+TEST(BatchCsv, KeepsTheColumnThatIsNamedAlone) {
+  const char* const threshold =
+      "date_kyr,latitude_deg,energy_GJ_m2,duration_days\n"
+      "-21,65,1.5,30\n"
+      "0,65,2.25,NaN\n";
+  for (const char* name : {"duration_days", "duration"}) {
+    const GridTable table = parse_batch_csv(threshold, name);
+    EXPECT_EQ(table.quantity.name, "duration");
+    EXPECT_EQ(table.quantity.unit, "days");
+    ASSERT_EQ(table.values.size(), 2u);
+    EXPECT_EQ(table.values[0], 30);
+    EXPECT_TRUE(std::isnan(table.values[1]));
+    EXPECT_EQ(table.axes[0].values, (std::vector<double>{-21, 0}));
+  }
+  EXPECT_EQ(parse_batch_csv(threshold, "energy").values, (std::vector<double>{1.5, 2.25}));
+  try {
+    parse_batch_csv(threshold, "mean");
+    ADD_FAILURE() << "accepted a column the file lacks";
+  } catch (const PlotUsageError& error) {
+    EXPECT_STREQ(error.what(), "--column mean: no such column (the file's: energy_GJ_m2, duration_days)");
+  }
+}
+
 TEST(BatchCsv, AcceptsCrLfAByteOrderMarkAndAValueBeforeTheAxes) {
   const GridTable table = parse_batch_csv(
       "\xEF\xBB\xBF"

@@ -15,6 +15,7 @@ struct PlotOptions {
   std::vector<std::filesystem::path> input_files;
   std::filesystem::path output_file;  // given by -o, or beside the first input file
   std::vector<AxisChoice> slice;      // --at AXIS=VALUE, in their order
+  std::optional<std::string> column;  // --column NAME
   std::optional<std::string> title;   // --title TEXT
 };
 

@@ -20,6 +20,9 @@ std::optional<GridAxis> grid_axis_named(std::string_view name);
 // The name that --at takes.
 std::string_view short_name(GridAxis kind);
 
+// Every name that --at takes, as a list: "date, latitude, ..., angular_month".
+std::string short_names();
+
 // The axis title of a chart, such as "Latitude" or "True longitude (°)".
 std::string axis_title(GridAxis kind);
 

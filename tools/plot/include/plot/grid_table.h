@@ -2,6 +2,8 @@
 // values of each row and the value drawn.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,12 @@ ValueQuantity quantity_of_column(const std::string& column);
 // The quantity of a NetCDF variable from its name and units attribute ("W m-2"); units
 // that are not those of the grid files are shown as written.
 ValueQuantity quantity_of_variable(const std::string& name, const std::string& units);
+
+// The position among `names` (a CSV file's value columns or a NetCDF file's data
+// variables, in the file's order) of the one that --column names: by that name, or by
+// its variable's name in the other kind of grid file (obliquity for obliquity_deg and
+// back); the first when none is named. Throws PlotUsageError listing the names.
+std::size_t chosen_value(const std::vector<std::string>& names, const std::optional<std::string>& wanted);
 
 // "Insolation (W/m²)", "Eccentricity".
 std::string quantity_title(const ValueQuantity& quantity);

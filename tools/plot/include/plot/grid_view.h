@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plot/grid_table.h"
+#include "plot/plot_error.h"
 
 namespace kerbonix::plot {
 
@@ -16,6 +17,13 @@ struct AxisChoice {
   GridAxis kind;
   double value;
 };
+
+// True when a grid value is the chosen one, to a part in 1e9, so that "-21" and "-21.0"
+// choose alike.
+bool holds_choice(double value, const AxisChoice& choice);
+
+// The refusal of a choice that none of the axis's values holds, naming their range.
+PlotUsageError no_such_value(const AxisChoice& choice, const std::vector<double>& values);
 
 struct FixedAxis {
   GridAxis kind;
