@@ -3,6 +3,7 @@
 #include "batch/run_setup.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 #include "batch/batch_error.h"
@@ -115,23 +116,13 @@ std::vector<double> grid_dates(const ParameterFile& parameters) {
   return dates;
 }
 
-std::filesystem::path program_directory() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : program.parent_path();
-}
-
 std::filesystem::path coefficient_directory(const CommandLine& line, const BundledSolution& series) {
   if (line.coefficients) return *line.coefficients;
-  const auto candidates = default_coefficient_directories(series.name);
-  for (const std::filesystem::path& directory : candidates) {
-    std::error_code error;
-    if (std::filesystem::is_directory(directory, error)) return directory;
+  try {
+    return bundled_coefficient_directory(series.name);
+  } catch (const std::runtime_error& error) {
+    fail_data(error.what());
   }
-  std::string looked;
-  for (const auto& directory : candidates) looked += (looked.empty() ? "" : " and ") + directory.string();
-  fail_data("the " + std::string(series.name) + " coefficients are not beside the program (looked in " + looked +
-            "); use --coefficients DIR");
 }
 
 void check_output(const CommandLine& line, RunSetup& run) {
@@ -250,11 +241,6 @@ void refuse_input_as_output(const RunSetup& run) {
 }
 
 }  // namespace
-
-std::vector<std::filesystem::path> default_coefficient_directories(std::string_view solution) {
-  const std::filesystem::path here = program_directory();
-  return {(here / KERBONIX_INSTALLED_SOLUTIONS / solution).lexically_normal(), here / "data" / solution};
-}
 
 RunSetup set_up_run(const CommandLine& line) {
   const QuantityRow* quantity = quantity_named(line.quantity);

@@ -2,6 +2,9 @@
 // (1991) for the last five million years, and as far ahead as the other.
 #include "series/bundled_solutions.h"
 
+#include <stdexcept>
+#include <system_error>
+
 namespace kerbonix {
 namespace {
 
@@ -13,6 +16,12 @@ constexpr BundledSolution solutions[] = {
      "dates before -5000 or after 1000 kyr lie outside the span of the berger1990 series (the last five million "
      "years and the next million)"},
 };
+
+std::filesystem::path program_directory() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : program.parent_path();
+}
 
 }  // namespace
 
@@ -32,6 +41,23 @@ std::string bundled_solution_names(std::string_view before) {
     names += solutions[i].name;
   }
   return names;
+}
+
+std::vector<std::filesystem::path> bundled_coefficient_directories(std::string_view name) {
+  const std::filesystem::path here = program_directory();
+  return {(here / KERBONIX_INSTALLED_SOLUTIONS / name).lexically_normal(), here / "data" / name};
+}
+
+std::filesystem::path bundled_coefficient_directory(std::string_view name) {
+  const auto candidates = bundled_coefficient_directories(name);
+  for (const std::filesystem::path& directory : candidates) {
+    std::error_code error;
+    if (std::filesystem::is_directory(directory, error)) return directory;
+  }
+  std::string looked;
+  for (const auto& directory : candidates) looked += (looked.empty() ? "" : " and ") + directory.string();
+  throw std::runtime_error("the " + std::string(name) + " coefficients are not beside the program (looked in " +
+                           looked + "); use --coefficients DIR");
 }
 
 }  // namespace kerbonix

@@ -17,8 +17,8 @@ kerbonix::testing::ChildOutcome run_generator(const std::vector<std::string>& ar
   return kerbonix::testing::run_child({.program = generator_program(), .arguments = arguments});
 }
 
-std::filesystem::path bundled_coefficients_directory() {
-  return std::filesystem::path(KERBONIX_DATA_DIRECTORY) / "berger1978";
+std::filesystem::path bundled_coefficients_directory(std::string_view solution) {
+  return std::filesystem::path(KERBONIX_DATA_DIRECTORY) / solution;
 }
 
 std::filesystem::path default_tables_directory() { return std::filesystem::path(KERBONIX_DATA_DIRECTORY) / "default"; }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/child_process.h"
@@ -22,7 +23,8 @@ std::filesystem::path generator_program();
 // Runs the built generator with the given arguments (each passed as one word).
 kerbonix::testing::ChildOutcome run_generator(const std::vector<std::string>& arguments);
 
-std::filesystem::path bundled_coefficients_directory();
+// The coefficients of a bundled solution in the source tree.
+std::filesystem::path bundled_coefficients_directory(std::string_view solution = "berger1978");
 std::filesystem::path default_tables_directory();
 
 // Every line of the file as its blank-separated numbers; a token that is not a

@@ -77,7 +77,8 @@ TEST(TablesOutputFiles, TheGeneratorKeepsEveryTableThereUnlessForced) {
     EXPECT_EQ(forced.status, 0) << forced.error_output;
     EXPECT_EQ(out.entries().size(), 5u);
     EXPECT_EQ(testing::read_table(out / present).size(), 21u);
-    EXPECT_EQ(read_file(out / "Kerbonix.par"), "my parameters\n") << "the generator writes no Kerbonix.par";
+    EXPECT_TRUE(read_file(out / "Kerbonix.par").starts_with("! Written by Kerbonix-tables --coefficients: "))
+        << "the generator's own Kerbonix.par replaces it";
   }
 }
 
@@ -173,7 +174,7 @@ TEST(TablesOutputFiles, ATableThatIsADeviceOrAPipeIsWrittenDirectly) {
   if (null_device) {
     EXPECT_TRUE(kerbonix::testing::is_character_device(out / "elements-pos.dat"));
   }
-  EXPECT_EQ(out.entries().size(), 4u);
+  EXPECT_EQ(out.entries().size(), 5u);  // the four tables and Kerbonix.par
 }
 
 // The run waits to open the last table, a pipe without a reader, with the three others

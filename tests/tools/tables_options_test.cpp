@@ -44,6 +44,15 @@ const BadCommandLine bad_command_lines[] = {
     {"NegativeStep", {"--step", "-1"}, "--step must be greater than 0"},
     {"NegativeSpan", {"--span", "-1"}, "--span must not be negative"},
     {"TooManyDates", {"--span", "1e9"}, "more than 1000000 dates"},
+    {"TooManyPastDates", {"--span-from", "-2e6", "--step", "1"}, "more than 1000000 dates"},
+    {"SpanAndItsSide", {"--span", "5", "--span-from", "-5"}, "option --span and option --span-from exclude each other"},
+    {"SpanFromAfterZero", {"--span-from", "1"}, "--span-from must be at or before 0"},
+    {"SpanToBeforeZero", {"--span-to", "-1"}, "--span-to must be at or after 0"},
+    {"WordForSpanFrom", {"--span-from", "past"}, "option --span-from needs a number, not \"past\""},
+    {"UnknownSolution",
+     {"--solution", "berger2000"},
+     "--solution: \"berger2000\" is not a bundled solution; choose berger1978 or berger1990"},
+    {"NoSolarConstant", {"--solar-constant", "-1"}, "--solar-constant must be greater than 0"},
 };
 
 class TablesBadOptions : public ::testing::TestWithParam<BadCommandLine> {};
@@ -69,7 +78,10 @@ TEST(TablesRequiredOptions, AreReportedWhenMissing) {
   EXPECT_NE(without_out.error_output.find("option --out is required"), std::string::npos);
   const auto without_coefficients = testing::run_generator({"--out", output.path().string()});
   EXPECT_NE(without_coefficients.status, 0);
-  EXPECT_NE(without_coefficients.error_output.find("option --coefficients is required"), std::string::npos);
+  EXPECT_NE(without_coefficients.error_output.find(
+                "option --solution (berger1978 or berger1990) or --coefficients DIR is required"),
+            std::string::npos)
+      << without_coefficients.error_output;
 }
 
 TEST(TablesCommandLine, TakesTheGridAndDirectories) {
@@ -79,8 +91,9 @@ TEST(TablesCommandLine, TakesTheGridAndDirectories) {
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(options->coefficients_directory, "c");
   EXPECT_EQ(options->output_directory, "o");
-  EXPECT_EQ(options->span_kyr, 100.0);
-  EXPECT_EQ(options->step_kyr, 2.5);
+  EXPECT_EQ(options->span.from_kyr, -100.0);
+  EXPECT_EQ(options->span.to_kyr, 100.0);
+  EXPECT_EQ(options->span.step_kyr, 2.5);
   EXPECT_TRUE(options->force);
 }
 
@@ -88,8 +101,9 @@ TEST(TablesCommandLine, DefaultsToAMillionYearsInStepsOfOneThousand) {
   const auto parsed = parse_command_line({"--coefficients", "c", "--out", "o"});
   const auto* options = std::get_if<GeneratorOptions>(&parsed);
   ASSERT_NE(options, nullptr);
-  EXPECT_EQ(options->span_kyr, 1000.0);
-  EXPECT_EQ(options->step_kyr, 1.0);
+  EXPECT_EQ(options->span.from_kyr, -1000.0);
+  EXPECT_EQ(options->span.to_kyr, 1000.0);
+  EXPECT_EQ(options->span.step_kyr, 1.0);
   EXPECT_FALSE(options->force);
 }
 
@@ -128,6 +142,71 @@ TEST(TablesCommandLine, HelpAndVersionThatCannotBeWrittenFail) {
   }
 }
 
+struct GeneratorLine {
+  const char* name;
+  std::vector<std::string> arguments;  // after --out o
+  const char* solution;                // "" for none
+  const char* coefficients;            // "" for none
+  TableSpan span;
+  double solar_constant;
+  bool force;
+};
+
+const GeneratorLine generator_lines[] = {
+    {"Solution", {"--solution", "berger1990"}, "berger1990", "", {-1000.0, 1000.0, 1.0}, 1365.0, false},
+    {"SolutionFromItsCoefficients",
+     {"--solution", "berger1978", "--coefficients", "c"},
+     "berger1978",
+     "c",
+     {-1000.0, 1000.0, 1.0},
+     1365.0,
+     false},
+    {"FiveMillionYears",
+     {"--solution", "berger1990", "--span-from", "-5000", "--span-to", "0", "--step", "1"},
+     "berger1990",
+     "",
+     {-5000.0, 0.0, 1.0},
+     1365.0,
+     false},
+    {"OneSideGivenTheOtherDefault",
+     {"--coefficients", "c", "--span-from", "-5000"},
+     "",
+     "c",
+     {-5000.0, 1000.0, 1.0},
+     1365.0,
+     false},
+    {"SpanZero", {"--coefficients", "c", "--span", "0"}, "", "c", {0.0, 0.0, 1.0}, 1365.0, false},
+    {"SolarConstantAndForce",
+     {"--coefficients", "c", "--solar-constant", "1361", "--force"},
+     "",
+     "c",
+     {-1000.0, 1000.0, 1.0},
+     1361.0,
+     true},
+};
+
+class TablesGeneratorLines : public ::testing::TestWithParam<GeneratorLine> {};
+
+TEST_P(TablesGeneratorLines, GiveTheSeriesSpanAndParameterFile) {
+  const GeneratorLine& line = GetParam();
+  std::vector<std::string> arguments = {"--out", "o"};
+  arguments.insert(arguments.end(), line.arguments.begin(), line.arguments.end());
+  const auto parsed = parse_command_line(arguments);
+  const auto* options = std::get_if<GeneratorOptions>(&parsed);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->solution ? options->solution->name : "", line.solution);
+  EXPECT_EQ(options->coefficients_directory.value_or(""), line.coefficients);
+  EXPECT_EQ(options->output_directory, "o");
+  EXPECT_EQ(options->span.from_kyr, line.span.from_kyr);
+  EXPECT_EQ(options->span.to_kyr, line.span.to_kyr);
+  EXPECT_EQ(options->span.step_kyr, line.span.step_kyr);
+  EXPECT_EQ(options->solar_constant, line.solar_constant);
+  EXPECT_EQ(options->force, line.force);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, TablesGeneratorLines, ::testing::ValuesIn(generator_lines),
+                         testing::NamedCase{});
+
 TEST(TablesCommandLine, HelpNeedsNoOtherOption) {
   EXPECT_TRUE(std::holds_alternative<InformationRequest>(parse_command_line({"--help"})));
   const auto run = testing::run_generator({"--help"});
@@ -145,7 +224,8 @@ TEST(TablesCommandLine, VersionIsTheProjectVersion) {
 
 TEST(TablesCommandLine, HelpNamesTheFormsOfTheColumns) {
   const std::string help = testing::run_generator({"--help"}).output;
-  for (const char* form : {"--import FILE --columns COLUMNS", "time=N:UNIT", "yr, kyr or Myr", ":past-positive",
+  for (const char* form : {"--solution NAME", "berger1978 or berger1990", "--span-to KYR",
+                           "--import FILE --columns COLUMNS", "time=N:UNIT", "yr, kyr or Myr", ":past-positive",
                            "obliquity=N:deg|:rad", ":earth|:sun", "--span-from", "--solar-constant", "--force"}) {
     EXPECT_NE(help.find(form), std::string::npos) << form;
   }
@@ -190,6 +270,9 @@ const BadImportLine bad_import_lines[] = {
     {"ColumnsWithoutImport",
      {"--coefficients", "c", "--out", "o", "--columns", some_columns},
      "option --columns needs --import"},
+    {"SolutionWithImport",
+     {"--import", "f", "--columns", some_columns, "--out", "o", "--solution", "berger1990"},
+     "option --solution is not used with --import"},
     {"BadSpec", {"--import", "f", "--columns", "time=1", "--out", "o"}, "--columns: time needs its unit"},
     {"SpanTurned",
      {"--import", "f", "--columns", some_columns, "--out", "o", "--span-from", "0", "--span-to", "-1"},

@@ -1,7 +1,7 @@
 // The options are parsed by CLI11, each taken at most once; --import chooses the
 // import; without it the series are evaluated, and each mode refuses the options of
-// the other (--out and --force serve both). Numbers are read by the decimal reader of
-// every command line.
+// the other (--out, --span-from, --span-to, --solar-constant and --force serve both).
+// Numbers are read by the decimal reader of every command line.
 #include "tables/command_line.h"
 
 #include <map>
@@ -31,30 +31,40 @@ struct OptionRule {
 
 constexpr OptionRule option_rules[] = {
     {"--out", true, Mode::either, "DIR", "The existing directory that the tables are written into"},
-    {"--coefficients", true, Mode::generate, "DIR", "The directory of the CSV files of the series coefficients"},
+    {"--solution", true, Mode::generate, "NAME", "A bundled series by its name (see above)"},
+    {"--coefficients", true, Mode::generate, "DIR",
+     "The directory of the CSV files of the series coefficients (with --solution, of that series)"},
     {"--span", true, Mode::generate, "KYR", "Dates from -KYR to 0 and from 0 to +KYR thousand years (default 1000)"},
     {"--step", true, Mode::generate, "KYR", "Spacing of the dates in thousand years, greater than 0 (default 1)"},
     {"--import", true, Mode::import, "FILE", "The text file of the columns of another solution"},
     {"--columns", true, Mode::import, "COLUMNS", "Which column holds what, in which unit (see below)"},
-    {"--span-from", true, Mode::import, "KYR", "Only the dates from KYR on, thousand years after 1950"},
-    {"--span-to", true, Mode::import, "KYR", "Only the dates up to KYR, thousand years after 1950"},
-    {"--solar-constant", true, Mode::import, "W", "The solar constant of Kerbonix.par, W/m2 (default 1365)"},
+    {"--span-from", true, Mode::either, "KYR",
+     "The dates from KYR on, thousand years after 1950 (series: at or before 0, default -1000)"},
+    {"--span-to", true, Mode::either, "KYR",
+     "The dates up to KYR, thousand years after 1950 (series: at or after 0, default 1000)"},
+    {"--solar-constant", true, Mode::either, "W", "The solar constant of Kerbonix.par, W/m2 (default 1365)"},
     {"--force", false, Mode::either, "",
-     "Replace the tables (and the Kerbonix.par of an import) already there; without it the run is refused"},
+     "Replace a Kerbonix.par or table already there; without it the run is refused"},
 };
 
-constexpr const char* description =
-    "Kerbonix-tables: writes elements-neg.dat, precession-neg.dat, elements-pos.dat and\n"
-    "precession-pos.dat into the existing directory given by --out.\n"
-    "  Kerbonix-tables --coefficients DIR --out DIR [--span KYR] [--step KYR] [--force]\n"
-    "      from the series coefficients in the CSV files of the --coefficients directory;\n"
-    "  Kerbonix-tables --import FILE --columns COLUMNS --out DIR [--span-from KYR] [--span-to KYR]\n"
-    "                  [--solar-constant W] [--force]\n"
-    "      from the columns of a text FILE of another solution, with a Kerbonix.par naming them:\n"
-    "      the fields separated by blanks, commas or semicolons, or by tabs when the header\n"
-    "      row is; lines starting with #, % or ! are comments, and a block between /* and */\n"
-    "      before the header row is skipped; a first row without any number is the header\n"
-    "      row of column names.\n";
+std::string description() {
+  return "Kerbonix-tables: writes elements-neg.dat, precession-neg.dat, elements-pos.dat,\n"
+         "precession-pos.dat and a Kerbonix.par that names them into the existing directory\n"
+         "given by --out.\n"
+         "  Kerbonix-tables --solution NAME | --coefficients DIR --out DIR [--span KYR]\n"
+         "                  [--span-from KYR] [--span-to KYR] [--step KYR] [--solar-constant W]\n"
+         "                  [--force]\n"
+         "      from a bundled series (NAME " +
+         bundled_solution_names() +
+         ") or from the series\n"
+         "      coefficients in the CSV files of the --coefficients directory;\n"
+         "  Kerbonix-tables --import FILE --columns COLUMNS --out DIR [--span-from KYR] [--span-to KYR]\n"
+         "                  [--solar-constant W] [--force]\n"
+         "      from the columns of a text FILE of another solution: the fields separated by\n"
+         "      blanks, commas or semicolons, or by tabs when the header row is; lines starting\n"
+         "      with #, % or ! are comments, and a block between /* and */ before the header row\n"
+         "      is skipped; a first row without any number is the header row of column names.\n";
+}
 
 // The options given, by name, each with its value.
 using GivenOptions = std::map<std::string_view, std::string>;
@@ -81,25 +91,51 @@ std::optional<UsageError> require(const GivenOptions& given, std::string_view na
   return UsageError{"option " + std::string(name) + " is required"};
 }
 
-std::optional<UsageError> check_grid(const GeneratorOptions& options) {
-  if (options.step_kyr <= 0.0) return UsageError{"--step must be greater than 0"};
-  if (options.span_kyr < 0.0) return UsageError{"--span must not be negative"};
-  if (options.span_kyr / options.step_kyr > max_dates_per_half) {
-    return UsageError{"--span / --step gives more than 1000000 dates per table"};
+// The span of the tables: --span K for -K to K, or --span-from and --span-to, either
+// of them left at its side of the default span.
+std::optional<UsageError> take_span(const GivenOptions& given, TableSpan& span) {
+  if (given.contains("--span")) {
+    for (const std::string_view side : {"--span-from", "--span-to"}) {
+      if (given.contains(side))
+        return UsageError{"option --span and option " + std::string(side) + " exclude each other"};
+    }
+    double half = 0.0;
+    if (auto error = take_number(given, "--span", half)) return error;
+    if (half < 0.0) return UsageError{"--span must not be negative"};
+    span.from_kyr = -half + 0.0;
+    span.to_kyr = half;
+  }
+  if (auto error = take_number(given, "--span-from", span.from_kyr)) return error;
+  if (auto error = take_number(given, "--span-to", span.to_kyr)) return error;
+  if (auto error = take_number(given, "--step", span.step_kyr)) return error;
+  if (span.from_kyr > 0.0) return UsageError{"--span-from must be at or before 0: the tables run from 0 both ways"};
+  if (span.to_kyr < 0.0) return UsageError{"--span-to must be at or after 0: the tables run from 0 both ways"};
+  if (span.step_kyr <= 0.0) return UsageError{"--step must be greater than 0"};
+  if (std::max(-span.from_kyr, span.to_kyr) / span.step_kyr > max_dates_per_half) {
+    return UsageError{"the span / --step gives more than 1000000 dates per table"};
   }
   return std::nullopt;
 }
 
 ParsedCommandLine generator_options(const GivenOptions& given) {
   GeneratorOptions options;
-  if (auto error = take_number(given, "--span", options.span_kyr)) return *error;
-  if (auto error = take_number(given, "--step", options.step_kyr)) return *error;
-  if (auto error = require(given, "--coefficients")) return *error;
+  if (auto error = take_span(given, options.span)) return *error;
+  if (auto error = take_number(given, "--solar-constant", options.solar_constant)) return *error;
+  if (options.solar_constant <= 0.0) return UsageError{"--solar-constant must be greater than 0"};
+  if (given.contains("--solution")) {
+    const std::string& name = given.at("--solution");
+    options.solution = bundled_solution(name);
+    if (!options.solution) {
+      return UsageError{"--solution: \"" + name + "\" is not a bundled solution; choose " + bundled_solution_names()};
+    }
+  }
+  if (given.contains("--coefficients")) options.coefficients_directory = given.at("--coefficients");
+  if (!options.solution && !options.coefficients_directory) {
+    return UsageError{"option --solution (" + bundled_solution_names() + ") or --coefficients DIR is required"};
+  }
   if (auto error = require(given, "--out")) return *error;
-  options.coefficients_directory = given.at("--coefficients");
   options.output_directory = given.at("--out");
   options.force = given.contains("--force");
-  if (auto error = check_grid(options)) return *error;
   return options;
 }
 
@@ -127,7 +163,7 @@ ParsedCommandLine import_options(const GivenOptions& given) {
 
 // The options of the command line as CLI11 found them.
 std::variant<GivenOptions, InformationRequest, UsageError> given_options(const std::vector<std::string>& arguments) {
-  CLI::App app(description, std::string(program));
+  CLI::App app(description(), std::string(program));
   app.footer(std::string(column_spec_help()));
   app.get_formatter()->column_width(24);
   app.set_version_flag("--version", std::string(program) + " " + KERBONIX_VERSION, "Show the version and exit");

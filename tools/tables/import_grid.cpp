@@ -50,21 +50,26 @@ double intended_decimal(double value, double tolerance) {
   return value;
 }
 
+ImportGrid even_grid(double oldest_kyr, double newest_kyr, double spacing_kyr) {
+  return {.datedebut_myr = start_up_myr(oldest_kyr, -1.0),
+          .datefin_myr = newest_kyr < 0.0 ? start_up_myr(newest_kyr, 1.0) : 0.0,
+          .pas_years = scaled_decimal(spacing_kyr, 3),
+          .spacing_kyr = spacing_kyr,
+          .first_gap = std::nullopt};
+}
+
 ImportGrid import_grid(std::span<const ImportedOrbit> dates) {
-  ImportGrid grid;
   const double first = dates.front().date_kyr;
   const double last = dates.back().date_kyr;
   const double oldest = std::min(first, last);
   const double newest = std::max(first, last);
-  grid.datedebut_myr = start_up_myr(oldest, -1.0);
-  grid.datefin_myr = newest < 0.0 ? start_up_myr(newest, 1.0) : 0.0;
-  if (dates.size() < 2) return grid;
+  if (dates.size() < 2) return even_grid(oldest, newest, 1.0);
 
   // Each date carries at most half a unit of its last binary place.
   const auto step_at = [&](std::size_t i) { return std::fabs(dates[i].date_kyr - dates[i - 1].date_kyr); };
   const double magnitude = std::max(std::fabs(dates[0].date_kyr), std::fabs(dates[1].date_kyr));
-  grid.spacing_kyr = intended_decimal(step_at(1), 4.0 * std::numeric_limits<double>::epsilon() * magnitude);
-  grid.pas_years = scaled_decimal(grid.spacing_kyr, 3);
+  ImportGrid grid =
+      even_grid(oldest, newest, intended_decimal(step_at(1), 4.0 * std::numeric_limits<double>::epsilon() * magnitude));
   for (std::size_t i = 2; i < dates.size(); ++i) {
     if (std::fabs(step_at(i) - grid.spacing_kyr) > gap_tolerance * grid.spacing_kyr) {
       grid.first_gap = i;
@@ -74,16 +79,15 @@ ImportGrid import_grid(std::span<const ImportedOrbit> dates) {
   return grid;
 }
 
-std::string parameter_file_text(const ImportGrid& grid, std::span<const ImportedOrbit> dates, double solar_constant) {
+std::string parameter_file_text(const ImportGrid& grid, const WrittenDates& dates, double solar_constant) {
   const auto number = [](double value) { return shortest_decimal(value); };
-  const double first = dates.front().date_kyr;
-  const double last = dates.back().date_kyr;
+  const std::string writer = "! Written by Kerbonix-tables " + std::string(dates.writer) + ": ";
   std::string text;
-  if (dates.size() == 1) {
-    text += "! Written by Kerbonix-tables --import: the one date " + number(first) + " thousand years after 1950.\n";
+  if (dates.count == 1) {
+    text += writer + "the one date " + number(dates.oldest_kyr) + " thousand years after 1950.\n";
   } else {
-    text += "! Written by Kerbonix-tables --import: " + std::to_string(dates.size()) + " dates from " +
-            number(std::min(first, last)) + " to " + number(std::max(first, last)) + "\n";
+    text += writer + std::to_string(dates.count) + " dates from " + number(dates.oldest_kyr) + " to " +
+            number(dates.newest_kyr) + "\n";
     text += "! thousand years after 1950, one every " + number(grid.spacing_kyr) + " thousand years.\n";
   }
   text += "&NAMSTD\n";

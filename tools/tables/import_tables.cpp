@@ -22,8 +22,6 @@
 namespace kerbonix::tables {
 namespace {
 
-constexpr std::string_view parameter_file_name = "Kerbonix.par";
-
 std::string read_whole_file(const std::filesystem::path& path) {
   std::ifstream stream(path, std::ios::binary);
   std::string text;
@@ -117,7 +115,8 @@ ImportSummary import_tables(const ImportOptions& options, const TableDirectory& 
   summary.report = std::to_string(dates.size()) + (dates.size() == 1 ? " date, " : " dates from ") +
                    (dates.size() == 1 ? "" : shortest_decimal(oldest) + " to ") + kyr_text(newest) +
                    " after 1950, imported into " + options.output_directory.string();
-  std::vector<TableFile> files = {{parameter_file_name, parameter_file_text(grid, dates, options.solar_constant)}};
+  const WrittenDates written{.writer = "--import", .count = dates.size(), .oldest_kyr = oldest, .newest_kyr = newest};
+  std::vector<TableFile> files = {{parameter_file_name, parameter_file_text(grid, written, options.solar_constant)}};
 
   if (dates.size() >= 2 && dates[1].date_kyr < dates[0].date_kyr) std::reverse(dates.begin(), dates.end());
   TableTexts tables = tables_of(dates);

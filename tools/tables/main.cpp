@@ -11,11 +11,9 @@
 #include "cli/one_line.h"
 #include "cli/standard_output.h"
 #include "files/interrupt_cleanup.h"
-#include "series/series_coefficients.h"
 #include "tables/command_line.h"
+#include "tables/generate_tables.h"
 #include "tables/import_tables.h"
-#include "tables/table_output.h"
-#include "tables/table_text.h"
 
 namespace {
 
@@ -27,15 +25,9 @@ void report(const std::string& message) {
 }
 
 void generate(const kerbonix::tables::GeneratorOptions& options) {
-  using namespace kerbonix::tables;
-  const TableDirectory directory(options.output_directory);
-  std::vector<std::filesystem::path> inputs;
-  for (const std::string_view name : kerbonix::series_coefficient_file_names) {
-    inputs.push_back(options.coefficients_directory / name);
-  }
-  directory.check_outputs(table_names, inputs, options.force);
-  const kerbonix::SeriesCoefficients coefficients = kerbonix::read_series_coefficients(options.coefficients_directory);
-  directory.write(build_table_texts(coefficients, options.span_kyr, options.step_kyr));
+  const kerbonix::tables::TableDirectory directory(options.output_directory);
+  for (const std::string& warning : kerbonix::tables::generate_tables(options, directory))
+    report("warning: " + warning);
 }
 
 void import(const kerbonix::tables::ImportOptions& options) {

@@ -23,6 +23,10 @@ void append_numbers(std::string& text, std::initializer_list<double> numbers) {
   text += '\n';
 }
 
+std::size_t past_dates(const TableSpan& span) { return dates_per_half(-span.from_kyr, span.step_kyr); }
+
+std::size_t future_dates(const TableSpan& span) { return dates_per_half(span.to_kyr, span.step_kyr); }
+
 }  // namespace
 
 TableTexts empty_table_texts() {
@@ -60,17 +64,23 @@ GridDate grid_date(std::size_t k, double step_kyr) {
   return {kyr, 1000.0 * kyr};
 }
 
-TableTexts build_table_texts(const SeriesCoefficients& coefficients, double span_kyr, double step_kyr) {
+std::size_t table_date_count(const TableSpan& span) { return past_dates(span) + future_dates(span) - 1; }
+
+double oldest_date_kyr(const TableSpan& span) { return -grid_date(past_dates(span) - 1, span.step_kyr).kyr + 0.0; }
+
+double newest_date_kyr(const TableSpan& span) { return grid_date(future_dates(span) - 1, span.step_kyr).kyr; }
+
+TableTexts build_table_texts(const OrbitalSeries& series, const TableSpan& span) {
   TableTexts tables = empty_table_texts();
-  const OrbitalSeries series(coefficients);
-  const std::size_t count = dates_per_half(span_kyr, step_kyr);
-  for (std::size_t k = 0; k < count; ++k) {
-    const GridDate date = grid_date(k, step_kyr);
-    // Date 0 is written as "0", not "-0".
-    for (const double sign : {-1.0, 1.0}) {
+  const std::size_t counts[] = {past_dates(span), future_dates(span)};
+  for (const int half : {0, 1}) {
+    const double sign = half == 0 ? -1.0 : 1.0;
+    for (std::size_t k = 0; k < counts[half]; ++k) {
+      const GridDate date = grid_date(k, span.step_kyr);
+      // Date 0 is written as "0", not "-0".
       const OrbitAtTime orbit = series.at(sign * date.years + 0.0);
       const TableEntry entry = table_entry(sign * date.kyr + 0.0, orbit, radians_from_degrees(orbit.obliquity_deg));
-      append_table_entry(tables[sign < 0.0 ? 0 : 2], tables[sign < 0.0 ? 1 : 3], entry);
+      append_table_entry(tables[2 * half], tables[2 * half + 1], entry);
     }
   }
   return tables;

@@ -36,10 +36,6 @@ struct RunSetup {
   std::vector<std::string> warnings;  // one line each, for standard error
 };
 
-// Where the coefficients of a bundled solution are looked for when --coefficients is not
-// given: beside the installed program, then in the build tree.
-std::vector<std::filesystem::path> default_coefficient_directories(std::string_view solution);
-
 // Throws BatchError: usage for options that do not fit together or cannot be read,
 // data for files that cannot be read or hold what they should not.
 RunSetup set_up_run(const CommandLine& line);

@@ -3,9 +3,11 @@
 // that its authors vouch for.
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kerbonix {
 
@@ -23,5 +25,13 @@ const BundledSolution* bundled_solution(std::string_view name);
 
 // The names joined as a sentence lists them: "a, b or c" after the given ones.
 std::string bundled_solution_names(std::string_view before = {});
+
+// Where the coefficients of a bundled solution are looked for: where the install puts
+// them from the running program, then data/NAME beside it (the build tree).
+std::vector<std::filesystem::path> bundled_coefficient_directories(std::string_view name);
+
+// The first of those that is a directory. Throws std::runtime_error saying where it
+// looked when none is.
+std::filesystem::path bundled_coefficient_directory(std::string_view name);
 
 }  // namespace kerbonix

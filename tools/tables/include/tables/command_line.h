@@ -8,16 +8,21 @@
 #include <variant>
 #include <vector>
 
+#include "series/bundled_solutions.h"
 #include "tables/column_spec.h"
+#include "tables/table_text.h"
 
 namespace kerbonix::tables {
 
+// The series come from a bundled solution, from a folder of coefficients, or from the
+// folder of coefficients of the solution named, which gives its span then.
 struct GeneratorOptions {
-  std::filesystem::path coefficients_directory;
+  const BundledSolution* solution = nullptr;
+  std::optional<std::filesystem::path> coefficients_directory;
   std::filesystem::path output_directory;
-  double span_kyr = 1000.0;
-  double step_kyr = 1.0;
-  bool force = false;  // replace tables already in the directory
+  TableSpan span;
+  double solar_constant = 1365.0;
+  bool force = false;  // replace a parameter file or table already in the directory
 };
 
 struct ImportOptions {

@@ -30,6 +30,9 @@ inline constexpr std::string_view precession_positive_name = "precession-pos.dat
 inline constexpr std::array<std::string_view, 4> table_names = {elements_negative_name, precession_negative_name,
                                                                 elements_positive_name, precession_positive_name};
 
+// The parameter file written beside the tables, which names them.
+inline constexpr std::string_view parameter_file_name = "Kerbonix.par";
+
 // The four files, named and empty.
 TableTexts empty_table_texts();
 
@@ -66,7 +69,20 @@ struct GridDate {
 };
 GridDate grid_date(std::size_t k, double step_kyr);
 
-// The four tables of the series over ±span_kyr at step_kyr.
-TableTexts build_table_texts(const SeriesCoefficients& coefficients, double span_kyr, double step_kyr);
+// The dates of the tables of a series: from from_kyr ≤ 0 to to_kyr ≥ 0, in thousands of
+// years after 1950, the multiples of step_kyr within that span, 0 in both halves.
+struct TableSpan {
+  double from_kyr = -1000.0;
+  double to_kyr = 1000.0;
+  double step_kyr = 1.0;
+};
+
+// The number of dates of the tables, 0 counted once, and the oldest and the newest.
+std::size_t table_date_count(const TableSpan& span);
+double oldest_date_kyr(const TableSpan& span);
+double newest_date_kyr(const TableSpan& span);
+
+// The four tables of the series over the span.
+TableTexts build_table_texts(const OrbitalSeries& series, const TableSpan& span);
 
 }  // namespace kerbonix::tables
