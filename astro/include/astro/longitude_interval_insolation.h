@@ -12,9 +12,12 @@ struct IntervalInsolation {
   double days;
 };
 
-// From true longitude from_deg to to_deg (degrees; to_deg may pass 360, and the values
-// count negative when it lies below from_deg). Latitude in radians. NaN beyond the poles,
-// for so < 0 or for an orbit that is not one; the mean is NaN for an empty interval.
+// While the Sun moves forward from true longitude from_deg to to_deg (degrees, any
+// finite values): to_deg may lie whole turns beyond from_deg, each of them a year's
+// energy and a year's days; below from_deg, the Sun goes on to the next longitude of
+// to_deg past it (300 to 60 is 300 to 420). The same longitude twice is no time and no
+// energy, and its mean is the daily insolation there. Latitude in radians. NaN beyond the
+// poles, for so < 0 or for an orbit that is not one.
 IntervalInsolation insolation_between_true_longitudes(const Orbit& orbit, double from_deg, double to_deg,
                                                       double latitude_rad, double so);
 
