@@ -15,9 +15,10 @@ char* write_shortest(char* out, double value) {
   return std::to_chars(out, out + max_number_length, value).ptr;
 }
 
-CsvRows::CsvRows(const Grid& grid, const QuantityRow& quantity) : axes_(3), field_count_(quantity.fields.size()) {
-  const std::array<const Axis*, 3> dimensions = grid.dimension_axes();
-  for (int d = 0; d < 3; ++d) {
+CsvRows::CsvRows(const Grid& grid, const QuantityRow& quantity)
+    : axes_(grid_dimensions), field_count_(quantity.fields.size()) {
+  const std::array<const Axis*, grid_dimensions> dimensions = grid.dimension_axes();
+  for (std::size_t d = 0; d < grid_dimensions; ++d) {
     if (!dimensions[d]) continue;
     const GridAxisDefinition& axis = grid_axis(dimensions[d]->kind);
     columns_.emplace_back(axis.column);
@@ -56,7 +57,7 @@ std::size_t CsvRows::write(const Chunk& chunk, const double* values, char* out) 
   const std::size_t n = chunk.point_count();
   std::size_t p = 0;
   // Copies the text of value i of dimension d, then a comma; nothing for an absent one.
-  const auto put_axis = [&](int d, std::size_t i) {
+  const auto put_axis = [&](std::size_t d, std::size_t i) {
     const AxisText& axis = axes_[d];
     if (axis.offsets.empty()) return;
     const std::size_t length = axis.offsets[i + 1] - axis.offsets[i];
@@ -66,15 +67,18 @@ std::size_t CsvRows::write(const Chunk& chunk, const double* values, char* out) 
   };
   for (std::size_t t = chunk.start[0]; t < chunk.start[0] + chunk.count[0]; ++t) {
     for (std::size_t a = chunk.start[1]; a < chunk.start[1] + chunk.count[1]; ++a) {
-      for (std::size_t b = chunk.start[2]; b < chunk.start[2] + chunk.count[2]; ++b, ++p) {
-        put_axis(0, t);
-        put_axis(1, a);
-        put_axis(2, b);
-        for (std::size_t f = 0; f < field_count_; ++f) {
-          at = write_shortest(at, values[f * n + p]);
-          *at++ = ',';
+      for (std::size_t b = chunk.start[2]; b < chunk.start[2] + chunk.count[2]; ++b) {
+        for (std::size_t c = chunk.start[3]; c < chunk.start[3] + chunk.count[3]; ++c, ++p) {
+          put_axis(0, t);
+          put_axis(1, a);
+          put_axis(2, b);
+          put_axis(3, c);
+          for (std::size_t f = 0; f < field_count_; ++f) {
+            at = write_shortest(at, values[f * n + p]);
+            *at++ = ',';
+          }
+          at[-1] = '\n';
         }
-        at[-1] = '\n';
       }
     }
   }

@@ -36,7 +36,7 @@ void put_description(int file, int variable, GridUnit unit, std::string_view lon
 }  // namespace
 
 NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
-                           const std::array<std::size_t, 3>& chunk_box, const NetcdfAttributes& attributes)
+                           const GridBox& chunk_box, const NetcdfAttributes& attributes)
     : name_(std::move(name)) {
   // HDF5's exit handler crashes on a file whose close failed (a full disk): each file is
   // closed here, so the handler is not needed. It is turned off before the library starts.
@@ -63,11 +63,11 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
   check(status);
 
   // Dimensions and coordinate variables, dates first.
-  const std::array<const Axis*, 3> dimensions = grid.dimension_axes();
+  const std::array<const Axis*, grid_dimensions> dimensions = grid.dimension_axes();
   std::vector<int> dimension_ids;
   std::vector<std::size_t> storage_chunk;
   std::vector<std::pair<int, const Axis*>> coordinates;
-  for (int d = 0; d < 3; ++d) {
+  for (std::size_t d = 0; d < grid_dimensions; ++d) {
     present_[d] = dimensions[d] != nullptr;
     if (!dimensions[d]) continue;
     const GridAxisDefinition& axis = grid_axis(dimensions[d]->kind);
@@ -116,9 +116,9 @@ void NetcdfWriter::reserve(ChunkResult& result, std::size_t max_points, std::siz
 }
 
 void NetcdfWriter::write(const Chunk& chunk, const ChunkResult& result) {
-  std::size_t start[3], count[3];
-  int rank = 0;
-  for (int d = 0; d < 3; ++d) {
+  std::size_t start[grid_dimensions], count[grid_dimensions];
+  std::size_t rank = 0;
+  for (std::size_t d = 0; d < grid_dimensions; ++d) {
     if (!present_[d]) continue;
     start[rank] = chunk.start[d];
     count[rank] = chunk.count[d];

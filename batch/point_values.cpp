@@ -17,15 +17,17 @@ std::uint64_t PointValues::compute(const Chunk& chunk, double* out) const {
   static const std::vector<double> no_axis{0.0};
   const std::vector<double>& first = grid_.places.size() > 0 ? grid_.places[0].values : no_axis;
   const std::vector<double>& second = grid_.places.size() > 1 ? grid_.places[1].values : no_axis;
+  const std::vector<double>& third = grid_.places.size() > 2 ? grid_.places[2].values : no_axis;
   const std::span<const double> first_values = std::span(first).subspan(chunk.start[1], chunk.count[1]);
   const std::span<const double> second_values = std::span(second).subspan(chunk.start[2], chunk.count[2]);
+  const std::span<const double> third_values = std::span(third).subspan(chunk.start[3], chunk.count[3]);
   const std::size_t n = chunk.point_count();
-  const std::size_t per_date = chunk.count[1] * chunk.count[2];
+  const std::size_t per_date = chunk.count[1] * chunk.count[2] * chunk.count[3];
   std::uint64_t unconverged = 0;
   for (std::size_t t = 0; t < chunk.count[0]; ++t) {
     const std::optional<Orbit> orbit = orbits_.orbit_at(grid_.has_time ? grid_.time.values[chunk.start[0] + t] : 0.0);
-    unconverged += date_values(quantity_, orbit ? &*orbit : nullptr, first_values, second_values, settings_, so_,
-                               out + t * per_date, n);
+    unconverged += date_values(quantity_, orbit ? &*orbit : nullptr, {first_values, second_values, third_values},
+                               settings_, so_, out + t * per_date, n);
   }
   return unconverged;
 }

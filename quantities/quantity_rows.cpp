@@ -396,11 +396,12 @@ static_assert(rows_in_enumeration_order(rows, &QuantityRow::quantity), "the rows
 
 constexpr bool every_row_computes() {
   for (const QuantityRow& row : rows) {
-    if (!row.point || row.fields.empty()) return false;
+    if (!row.point || row.fields.empty() || row.axes.size() > 3 || (row.date && row.axes.size() > 2)) return false;
   }
   return true;
 }
-static_assert(every_row_computes(), "each row has a point function and a field");
+static_assert(every_row_computes(),
+              "each row has a point function and a field, at most three place axes, two where it has a date function");
 
 }  // namespace
 

@@ -8,23 +8,24 @@ namespace kerbonix::batch {
 namespace {
 
 // The row-major index of a point.
-std::size_t linear(const std::array<std::size_t, 3>& extents, std::size_t t, std::size_t a, std::size_t b) {
-  return (t * extents[1] + a) * extents[2] + b;
+std::size_t linear(const GridBox& extents, std::size_t t, std::size_t a, std::size_t b, std::size_t c) {
+  return ((t * extents[1] + a) * extents[2] + b) * extents[3] + c;
 }
 
 TEST(ChunkPlan, ChunksFollowEachOtherInPointOrderAndCoverTheGrid) {
   struct Case {
-    std::array<std::size_t, 3> extents;
+    GridBox extents;
     std::size_t target;
   };
   const Case cases[] = {
-      {{101, 181, 360}, 16384}, {{2001, 37, 12}, 256}, {{1, 1, 1}, 4096},      {{7, 1, 1}, 3},
-      {{1, 1, 100000}, 16384},  {{3, 5, 7}, 1},        {{3, 5, 7}, 35},        {{3, 5, 7}, 36},
-      {{3, 5, 7}, 1000},        {{4, 1, 9}, 10},       {{1, 181, 360}, 16384},
+      {{101, 181, 360, 1}, 16384}, {{2001, 37, 12, 1}, 256}, {{1, 1, 1, 1}, 4096},      {{7, 1, 1, 1}, 3},
+      {{1, 1, 100000, 1}, 16384},  {{3, 5, 7, 1}, 1},        {{3, 5, 7, 1}, 35},        {{3, 5, 7, 1}, 36},
+      {{3, 5, 7, 1}, 1000},        {{4, 1, 9, 1}, 10},       {{1, 181, 360, 1}, 16384}, {{1, 24, 181, 360}, 16384},
+      {{2, 3, 5, 7}, 1},           {{2, 3, 5, 7}, 35},       {{2, 3, 5, 7}, 106},       {{3, 1, 4, 24}, 100},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.extents[0] << "x" << c.extents[1] << "x" << c.extents[2] << " target "
-                                      << c.target);
+    SCOPED_TRACE(::testing::Message() << c.extents[0] << "x" << c.extents[1] << "x" << c.extents[2] << "x"
+                                      << c.extents[3] << " target " << c.target);
     const ChunkPlan plan(c.extents, c.target);
     std::size_t next = 0;
     std::size_t full = 1;
@@ -36,24 +37,26 @@ TEST(ChunkPlan, ChunksFollowEachOtherInPointOrderAndCoverTheGrid) {
       for (std::size_t t = chunk.start[0]; t < chunk.start[0] + chunk.count[0]; ++t) {
         for (std::size_t a = chunk.start[1]; a < chunk.start[1] + chunk.count[1]; ++a) {
           for (std::size_t b = chunk.start[2]; b < chunk.start[2] + chunk.count[2]; ++b) {
-            ASSERT_EQ(linear(c.extents, t, a, b), next);
-            ++next;
+            for (std::size_t d = chunk.start[3]; d < chunk.start[3] + chunk.count[3]; ++d) {
+              ASSERT_EQ(linear(c.extents, t, a, b, d), next);
+              ++next;
+            }
           }
         }
       }
     }
-    EXPECT_EQ(next, c.extents[0] * c.extents[1] * c.extents[2]);
+    EXPECT_EQ(next, c.extents[0] * c.extents[1] * c.extents[2] * c.extents[3]);
     EXPECT_LE(full, c.target);
   }
 }
 
 TEST(ChunkPlan, AFieldOfOneDateIsCutAlongItsLatitudes) {
-  const ChunkPlan plan({101, 181, 360}, 16384);
-  EXPECT_EQ(plan.full_box(), (std::array<std::size_t, 3>{1, 45, 360}));
+  const ChunkPlan plan({101, 181, 360, 1}, 16384);
+  EXPECT_EQ(plan.full_box(), (GridBox{1, 45, 360, 1}));
   EXPECT_EQ(plan.chunk_count(), 101u * 5u);
   const Chunk last_of_first_date = plan.chunk(4);
-  EXPECT_EQ(last_of_first_date.start, (std::array<std::size_t, 3>{0, 180, 0}));
-  EXPECT_EQ(last_of_first_date.count, (std::array<std::size_t, 3>{1, 1, 360}));
+  EXPECT_EQ(last_of_first_date.start, (GridBox{0, 180, 0, 0}));
+  EXPECT_EQ(last_of_first_date.count, (GridBox{1, 1, 360, 1}));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class RecordingWriter : public ResultWriter {
   }
   void finish() override {}
 
-  std::vector<std::array<std::size_t, 3>> starts_;
+  std::vector<GridBox> starts_;
   std::vector<double> values_;
 
  private:

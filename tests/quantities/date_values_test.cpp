@@ -28,7 +28,7 @@ TEST(DateValues, FieldsAStrideApartWithTheSecondAxisFastest) {
   const double no_axis[] = {0.0};
   constexpr std::size_t stride = 4;
   std::vector<double> out(2 * stride, untouched);
-  EXPECT_EQ(date_values(integrated, &orbit, latitudes, no_axis, settings, so, out.data(), stride), 0u);
+  EXPECT_EQ(date_values(integrated, &orbit, {latitudes, no_axis, no_axis}, settings, so, out.data(), stride), 0u);
   for (std::size_t k = 0; k < 3; ++k) {
     double point[2];
     integrated.point(orbit, {latitudes[k], 0.0}, settings, so, point, 1);
@@ -40,7 +40,7 @@ TEST(DateValues, FieldsAStrideApartWithTheSecondAxisFastest) {
   const QuantityRow& daily = quantity_row(Quantity::daily_true);
   const double longitudes[] = {0.0, 90.0};
   std::vector<double> grid(6);
-  date_values(daily, &orbit, latitudes, longitudes, {}, so, grid.data(), grid.size());
+  date_values(daily, &orbit, {latitudes, longitudes, no_axis}, {}, so, grid.data(), grid.size());
   const auto daily_at = [&](double latitude, double longitude) {
     double value = 0.0;
     daily.point(orbit, {latitude, longitude}, {}, so, &value, 1);
@@ -50,7 +50,7 @@ TEST(DateValues, FieldsAStrideApartWithTheSecondAxisFastest) {
   EXPECT_EQ(grid[4], daily_at(65.0, 0.0));
 
   std::fill(out.begin(), out.end(), untouched);
-  EXPECT_EQ(date_values(integrated, nullptr, latitudes, no_axis, settings, so, out.data(), stride), 0u);
+  EXPECT_EQ(date_values(integrated, nullptr, {latitudes, no_axis, no_axis}, settings, so, out.data(), stride), 0u);
   for (std::size_t i : {0, 1, 2, 4, 5, 6}) EXPECT_TRUE(std::isnan(out[i])) << i;
   EXPECT_EQ(out[3], untouched);
 }
@@ -73,7 +73,8 @@ TEST(DateValues, ADateFunctionGivesEachPlaceThePointFunctionsDouble) {
     ++rows_with_date_functions;
     const std::size_t places = latitudes.size() * longitudes.size();
     std::vector<double> out(row.fields.size() * places);
-    date_values(row, &orbit, latitudes, longitudes, {}, so, out.data(), places);
+    const double no_axis[] = {0.0};
+    date_values(row, &orbit, {latitudes, longitudes, no_axis}, {}, so, out.data(), places);
     for (std::size_t a = 0; a < latitudes.size(); ++a) {
       for (std::size_t b = 0; b < longitudes.size(); ++b) {
         std::vector<double> point(row.fields.size());

@@ -13,30 +13,34 @@
 
 namespace kerbonix::batch {
 
+// The dates and up to three place axes.
+inline constexpr std::size_t grid_dimensions = 4;
+using GridBox = std::array<std::size_t, grid_dimensions>;
+
 struct Axis {
   GridAxis kind;
   std::vector<double> values;
 };
 
-// Points run with the dates outermost, then the first place axis, then the second:
+// Points run with the dates outermost, then the place axes in order, the last fastest:
 // the order of the CSV rows and of the NetCDF dimensions.
 struct Grid {
   bool has_time = true;
   Axis time{GridAxis::time, {}};
   std::vector<Axis> places;  // the quantity's place axes, in its order
 
-  // The three extents, dates first; an absent axis counts 1.
-  std::array<std::size_t, 3> extents() const;
+  // The extents, dates first; an absent axis counts 1.
+  GridBox extents() const;
   std::uint64_t point_count() const;
-  // The axis of each of the three dimensions, dates first; null for an absent one.
-  std::array<const Axis*, 3> dimension_axes() const;
+  // The axis of each dimension, dates first; null for an absent one.
+  std::array<const Axis*, grid_dimensions> dimension_axes() const;
 };
 
 // A box of the grid: the points start[d] <= i < start[d] + count[d] in each dimension.
 struct Chunk {
-  std::array<std::size_t, 3> start{};
-  std::array<std::size_t, 3> count{};
-  std::size_t point_count() const { return count[0] * count[1] * count[2]; }
+  GridBox start{};
+  GridBox count{};
+  std::size_t point_count() const { return count[0] * count[1] * count[2] * count[3]; }
 };
 
 // The grid cut into boxes of at most `target_points` points, in the order of the
@@ -46,19 +50,19 @@ struct Chunk {
 // milliseconds of work at most, and many more chunks than cores. When the orbits come
 // from a series, whose dates cost as much as thousands of cheap points, a chunk holds a
 // few dates at most.
-std::size_t chunk_target(CostClass cost, const std::array<std::size_t, 3>& extents, bool series_orbits);
+std::size_t chunk_target(CostClass cost, const GridBox& extents, bool series_orbits);
 
 class ChunkPlan {
  public:
-  ChunkPlan(std::array<std::size_t, 3> extents, std::size_t target_points);
+  ChunkPlan(GridBox extents, std::size_t target_points);
 
   std::size_t chunk_count() const { return chunk_count_; }
   Chunk chunk(std::size_t index) const;
   // The largest box: the extents of every chunk but the last along the split dimension.
-  std::array<std::size_t, 3> full_box() const;
+  GridBox full_box() const;
 
  private:
-  std::array<std::size_t, 3> extents_;
+  GridBox extents_;
   int split_ = 0;              // the dimension that chunks divide
   std::size_t per_chunk_ = 1;  // indices of the split dimension per chunk
   std::size_t parts_ = 1;      // chunks per row of the split dimension

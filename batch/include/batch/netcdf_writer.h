@@ -27,7 +27,7 @@ class NetcdfWriter : public ResultWriter {
   // names the output in error messages. chunk_box is the largest chunk of the plan:
   // the storage chunks of the result variables.
   NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
-               const std::array<std::size_t, 3>& chunk_box, const NetcdfAttributes& attributes);
+               const GridBox& chunk_box, const NetcdfAttributes& attributes);
   ~NetcdfWriter() override;
 
   void reserve(ChunkResult& result, std::size_t max_points, std::size_t fields) const override;
@@ -40,8 +40,8 @@ class NetcdfWriter : public ResultWriter {
 
   std::string name_;
   int file_ = -1;
-  std::array<bool, 3> present_{};  // which of the three dimensions the file has
-  std::vector<int> variables_;     // the result variables, in field order
+  std::array<bool, grid_dimensions> present_{};  // which of the dimensions the file has
+  std::vector<int> variables_;                   // the result variables, in field order
 };
 
 }  // namespace kerbonix::batch

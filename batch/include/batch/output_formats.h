@@ -22,10 +22,10 @@ namespace kerbonix::batch {
 struct WriterTarget {
   const Grid& grid;
   const QuantityRow& quantity;
-  files::OutputFile* file;               // null for standard output
-  std::string name;                      // the output in error messages
-  std::array<std::size_t, 3> chunk_box;  // the largest chunk of the plan
-  std::string solution;                  // where the orbits come from
+  files::OutputFile* file;  // null for standard output
+  std::string name;         // the output in error messages
+  GridBox chunk_box;        // the largest chunk of the plan
+  std::string solution;     // where the orbits come from
   double so;
   std::vector<CalendarAttribute> calendar;  // the calendar of the calendar quantities
 };

@@ -12,12 +12,19 @@
 
 namespace kerbonix {
 
-// The places are first[a] x second[b], b fastest; an axis the quantity does not have
-// is one value, 0. Field f of place k goes to out[f * stride + k]. Without an orbit (a
-// date that the source does not hold) every field is NaN, without a computation.
-// Returns how many monthly integrations did not converge, months of polar night apart.
-std::uint64_t date_values(const QuantityRow& row, const Orbit* orbit, std::span<const double> first,
-                          std::span<const double> second, const QuantitySettings& settings, double so, double* out,
-                          std::size_t stride);
+// The values of a box's place axes in the quantity's order; an axis the quantity does
+// not have is one value, 0.
+struct PlaceBox {
+  std::span<const double> first;
+  std::span<const double> second;
+  std::span<const double> third;
+};
+
+// The places are first[a] x second[b] x third[c], c fastest. Field f of place k goes to
+// out[f * stride + k]. Without an orbit (a date that the source does not hold) every
+// field is NaN, without a computation. Returns how many monthly integrations did not
+// converge, months of polar night apart.
+std::uint64_t date_values(const QuantityRow& row, const Orbit* orbit, const PlaceBox& places,
+                          const QuantitySettings& settings, double so, double* out, std::size_t stride);
 
 }  // namespace kerbonix

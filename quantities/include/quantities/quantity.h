@@ -59,6 +59,7 @@ struct QuantityField {
 struct Place {
   double first = 0.0;
   double second = 0.0;
+  double third = 0.0;
 };
 
 // Writes field f of the point at out[f * stride]; returns true for a monthly
@@ -77,7 +78,7 @@ using DateFunction = std::uint64_t (*)(const Orbit& orbit, std::span<const doubl
 struct QuantityRow {
   Quantity quantity;
   std::string_view name;                   // as typed on the command line
-  std::span<const GridAxis> axes = {};     // the place axes, the dates apart
+  std::span<const GridAxis> axes = {};     // the place axes, the dates apart: three at most
   std::span<const Setting> settings = {};  // each required, the others refused
   std::span<const QuantityField> fields;
   CostClass cost;
