@@ -49,8 +49,8 @@ Chart build_chart(const std::vector<NamedOutputFile>& files) {
   chart.x_label = layout == Layout::headed ? time_axis_label : line_axis_label;
   chart.y_label = insolation_axis_label;
   for (const NamedOutputFile& file : files) {
-    chart.series.push_back(
-        {series_label(files, file), split_into_runs(file.content.samples), file.content.too_wide_count});
+    chart.series.push_back({series_label(files, file), split_into_runs(file.content.samples),
+                            file.content.too_wide_count, missing_ends(file.content.samples)});
   }
   return chart;
 }

@@ -13,7 +13,7 @@ Chart series_chart(const GridView& view, const GridSeries& series) {
   chart.title = grid_title(view);
   chart.x_label = axis_title(series.x);
   chart.y_label = quantity_title(view.quantity);
-  chart.series.push_back({chart.title, split_into_runs(samples), 0});
+  chart.series.push_back({chart.title, split_into_runs(samples), 0, missing_ends(samples)});
   chart.x_axis = series.x;
   return chart;
 }

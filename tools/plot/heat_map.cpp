@@ -73,6 +73,13 @@ void merge_axis(const std::vector<double>& centres, const std::vector<std::size_
   for (std::size_t g = 0; g < count; ++g) merged[g] /= members[g];
 }
 
+// The cells of the latitudes next to a pole end at it: half a spacing beyond 90° N would
+// draw a row of the map above the pole.
+void end_at_the_poles(GridAxis axis, std::vector<double>& edges) {
+  if (axis != GridAxis::latitude) return;
+  for (double& edge : edges) edge = std::clamp(edge, -90.0, 90.0);
+}
+
 void choose_contours(HeatMap& map, const ValueQuantity& quantity) {
   map.contour_step = quantity.unit == "W/m²" ? insolation_contour_step : nice_step((map.high - map.low) / 10);
   const double first = std::ceil(map.low / map.contour_step);
@@ -99,6 +106,8 @@ HeatMap build_heat_map(const GridView& view, const GridField& field, int columns
   const std::vector<std::size_t> y_group = groups_of(field.ys.size(), rows);
   merge_axis(field.xs, x_group, map.xs, map.x_edges);
   merge_axis(field.ys, y_group, map.ys, map.y_edges);
+  end_at_the_poles(map.x, map.x_edges);
+  end_at_the_poles(map.y, map.y_edges);
 
   const std::size_t nx = map.xs.size();
   std::vector<std::vector<double>> members(nx * map.ys.size());

@@ -40,6 +40,23 @@ std::vector<PointRun> split_into_runs(const std::vector<Sample>& samples) {
   return runs;
 }
 
+MissingEnds missing_ends(const std::vector<Sample>& samples) {
+  const auto has_value = [](const Sample& sample) { return std::isfinite(sample.x) && std::isfinite(sample.y); };
+  const auto first_value = std::find_if(samples.begin(), samples.end(), has_value);
+  if (first_value == samples.end()) return {};
+  const auto last_value = std::find_if(samples.rbegin(), samples.rend(), has_value).base();
+  const auto range = [](auto first, auto last) {
+    MissingRange missing;
+    for (auto sample = first; sample != last; ++sample) {
+      if (!std::isfinite(sample->x)) continue;
+      if (missing.count++ == 0) missing.first = sample->x;
+      missing.last = sample->x;
+    }
+    return missing;
+  };
+  return {range(samples.begin(), first_value), range(last_value, samples.end())};
+}
+
 PointRun decimate(const PointRun& run, double x_min, double x_max, int columns) {
   PointRun kept;
   auto group_start = run.begin();

@@ -3,7 +3,9 @@
 #include "plot/svg_chart.h"
 
 #include <array>
+#include <vector>
 
+#include "plot/latitude_text.h"
 #include "plot/plot_frame.h"
 #include "plot/svg_elements.h"
 #include "plot/xml_text.h"
@@ -16,6 +18,10 @@ constexpr int first_text_line = plot_bottom + 75;
 constexpr int legend_text_x = plot_left + 38;
 constexpr std::array<const char*, 8> series_colours = {"#1f5fa8", "#d1495b", "#2e8b57", "#e08a00",
                                                        "#6a4c93", "#00828c", "#8c5a2b", "#555555"};
+
+// A series of fewer points shows each of them: a line alone hides how few they are.
+constexpr std::size_t fewest_unmarked_points = 30;
+constexpr double marker_radius = 2.5;
 
 const char* colour_of(std::size_t series_index) { return series_colours[series_index % series_colours.size()]; }
 
@@ -56,19 +62,33 @@ std::string axes_and_labels(const Chart& chart) {
          ") rotate(-90)\">" + escape_xml(chart.y_label) + "</text>\n";
 }
 
-std::string run_element(const PointRun& run, const PlotFrame& frame) {
+std::string marker(const Point& point, const PlotFrame& frame, double radius) {
+  return "<circle cx=\"" + pixels(frame.pixel_x(point.x)) + "\" cy=\"" + pixels(frame.pixel_y(point.y)) + "\" r=\"" +
+         pixels(radius) + "\" stroke=\"none\" fill=\"currentColor\"/>\n";
+}
+
+std::string run_element(const PointRun& run, const PlotFrame& frame, bool marked) {
   const PointRun shown = decimate(run, frame.x.low, frame.x.high, plot_width);
-  if (shown.size() == 1) {
+  std::string out;
+  if (marked) {
+    for (const Point& point : shown) out += marker(point, frame, marker_radius);
+  } else if (shown.size() == 1) {
     // A value between two gaps has no neighbour to join: a dot marks it.
-    return "<circle cx=\"" + pixels(frame.pixel_x(shown[0].x)) + "\" cy=\"" + pixels(frame.pixel_y(shown[0].y)) +
-           "\" r=\"1.5\" stroke=\"none\" fill=\"currentColor\"/>\n";
+    return marker(shown[0], frame, 1.5);
   }
+  if (shown.size() == 1) return out;
   std::string points;
   for (const Point& point : shown) {
     if (!points.empty()) points += ' ';
     points += pixels(frame.pixel_x(point.x)) + ',' + pixels(frame.pixel_y(point.y));
   }
-  return "<polyline points=\"" + points + "\"/>\n";
+  return out + "<polyline points=\"" + points + "\"/>\n";
+}
+
+std::size_t point_count(const ChartSeries& series) {
+  std::size_t count = 0;
+  for (const PointRun& run : series.runs) count += run.size();
+  return count;
 }
 
 std::string series_elements(const Chart& chart, const PlotFrame& frame) {
@@ -77,7 +97,8 @@ std::string series_elements(const Chart& chart, const PlotFrame& frame) {
     const std::string colour = colour_of(i);
     out += "<g class=\"series\" color=\"" + colour + "\" stroke=\"" + colour +
            "\" stroke-width=\"1.2\" stroke-linejoin=\"round\" fill=\"none\">\n";
-    for (const PointRun& run : chart.series[i].runs) out += run_element(run, frame);
+    const bool marked = point_count(chart.series[i]) < fewest_unmarked_points;
+    for (const PointRun& run : chart.series[i].runs) out += run_element(run, frame, marked);
     out += "</g>\n";
   }
   return out;
@@ -86,6 +107,31 @@ std::string series_elements(const Chart& chart, const PlotFrame& frame) {
 std::string skipped_note(std::size_t count) {
   return count == 1 ? "1 value too wide for its field was skipped"
                     : std::to_string(count) + " values too wide for their field were skipped";
+}
+
+// An x value as the notes write it: latitudes with their hemisphere, dates in kyr.
+std::string x_text(const Chart& chart, double x) {
+  if (!chart.x_axis) return shortest_number(x);
+  switch (*chart.x_axis) {
+    case GridAxis::latitude:
+      return latitude_text(x);
+    case GridAxis::time:
+      return shortest_number(x) + " kyr";
+    case GridAxis::true_longitude:
+    case GridAxis::mean_longitude:
+      return shortest_number(x) + "°";
+    default:
+      return shortest_number(x);
+  }
+}
+
+// "No value at the first 20 points (-1020 to -1001 kyr), left out of the chart".
+std::string missing_note(const Chart& chart, const MissingRange& missing, const char* end) {
+  const std::string where = missing.count == 1
+                                ? std::string("the ") + end + " point (" + x_text(chart, missing.first)
+                                : std::string("the ") + end + " " + std::to_string(missing.count) + " points (" +
+                                      x_text(chart, missing.first) + " to " + x_text(chart, missing.last);
+  return "No value at " + where + "), left out of the chart";
 }
 
 double text_line_y(int line) { return first_text_line + line * text_line_height; }
@@ -105,10 +151,14 @@ int append_legend_and_notes(const Chart& chart, std::string& out) {
     out += "</g>\n";
   }
   for (const ChartSeries& series : chart.series) {
-    if (series.too_wide_count == 0) continue;
-    const std::string note = skipped_note(series.too_wide_count);
-    out += text_element(has_legend ? legend_text_x : plot_left, text_line_y(line++) + 4,
-                        "class=\"note\" fill=\"#7a2e00\"", has_legend ? series.label + ": " + note : note);
+    std::vector<std::string> notes;
+    if (series.too_wide_count > 0) notes.push_back(skipped_note(series.too_wide_count));
+    if (series.missing.before.count > 0) notes.push_back(missing_note(chart, series.missing.before, "first"));
+    if (series.missing.after.count > 0) notes.push_back(missing_note(chart, series.missing.after, "last"));
+    for (const std::string& note : notes) {
+      out += text_element(has_legend ? legend_text_x : plot_left, text_line_y(line++) + 4,
+                          "class=\"note\" fill=\"#7a2e00\"", has_legend ? series.label + ": " + note : note);
+    }
   }
   return line;
 }

@@ -3,6 +3,7 @@
 // marked on it.
 #include "plot/svg_heat_map.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,6 +26,7 @@ constexpr int bottom = top + heat_map_rows;
 constexpr int bar_left = right + 30;
 constexpr int bar_width = 18;
 constexpr int first_note_line = bottom + 82;
+constexpr double tick_digit_width = 7.5;  // of the tick labels' font
 constexpr int note_line_height = 20;
 
 std::string rect_element(double x1, double y1, double x2, double y2, const std::string& fill) {
@@ -133,11 +135,16 @@ std::string colour_bar(const HeatMap& map) {
     out += line_element(bar_left + bar_width, bar_y(tick), bar_left + bar_width + 4, bar_y(tick));
   }
   out += "</g>\n";
+  std::size_t widest = 0;
   for (double tick : scale.ticks) {
-    out += text_element(bar_left + bar_width + 7, bar_y(tick) + 4, "class=\"tick\"", tick_label(tick, scale));
+    const std::string label = tick_label(tick, scale);
+    widest = std::max(widest, label.size());
+    out += text_element(bar_left + bar_width + 7, bar_y(tick) + 4, "class=\"tick\"", label);
   }
-  return out + "<text class=\"value-label\" text-anchor=\"middle\" transform=\"translate(" + pixels(image_width - 8) +
-         " " + pixels((top + bottom) / 2.0) + ") rotate(-90)\">" + escape_xml(map.value_title) + "</text>\n</g>\n";
+  // Beside the widest tick label, its baseline to the right.
+  const double label_x = bar_left + bar_width + 7 + tick_digit_width * static_cast<double>(widest) + 18;
+  return out + "<text class=\"value-label\" text-anchor=\"middle\" transform=\"translate(" + pixels(label_x) + " " +
+         pixels((top + bottom) / 2.0) + ") rotate(-90)\">" + escape_xml(map.value_title) + "</text>\n</g>\n";
 }
 
 }  // namespace

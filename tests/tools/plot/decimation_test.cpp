@@ -32,6 +32,20 @@ TEST(SplitIntoRuns, AllGapsGiveNoRun) {
   EXPECT_TRUE(split_into_runs({}).empty());
 }
 
+TEST(MissingEnds, CountsTheSamplesWithoutAValueBeforeTheFirstAndAfterTheLast) {
+  const MissingEnds ends = missing_ends({{nan, 1}, {-3, nan}, {-2, infinity}, {-1, 5}, {0, nan}, {1, 6}, {2, nan}});
+  EXPECT_EQ(ends.before.count, 2u);  // the sample without an x is none of them
+  EXPECT_EQ(ends.before.first, -3);
+  EXPECT_EQ(ends.before.last, -2);
+  EXPECT_EQ(ends.after.count, 1u);  // the gap inside the series is not an end
+  EXPECT_EQ(ends.after.first, 2);
+  EXPECT_EQ(ends.after.last, 2);
+  for (const std::vector<Sample>& none : {std::vector<Sample>{{1, 2}, {3, 4}}, std::vector<Sample>{{1, nan}}}) {
+    const MissingEnds unmissed = missing_ends(none);
+    EXPECT_EQ(unmissed.before.count + unmissed.after.count, 0u);
+  }
+}
+
 PointRun ramp_with_spike(int count, int spike_index, double spike) {
   PointRun run;
   for (int i = 0; i < count; ++i) run.push_back({static_cast<double>(i), i == spike_index ? spike : 400.0 + (i % 7)});

@@ -31,6 +31,16 @@ TEST(HeatMap, CellsReachHalfwayToTheirNeighbours) {
   EXPECT_FALSE(map.has_missing);
 }
 
+// A 30-degree grid of latitudes: the rows at the poles are half as tall as the others.
+TEST(HeatMap, CellsOfLatitudeEndAtThePoles) {
+  const std::vector<double> latitudes = {-90, -60, -30, 0, 30, 60, 90};
+  const GridView view =
+      field_view({GridAxis::true_longitude, GridAxis::latitude, {0, 180}, latitudes, std::vector<double>(14, 1.0)});
+  const HeatMap map = build_heat_map(view, std::get<GridField>(view.shape), 720, 400);
+  EXPECT_EQ(map.y_edges, (std::vector<double>{-90, -75, -45, -15, 15, 45, 75, 90}));
+  EXPECT_EQ(map.x_edges, (std::vector<double>{-90, 90, 270}));  // longitudes are not clipped
+}
+
 TEST(HeatMap, MergedCellsKeepTheirExtremes) {
   // Ten columns into five: each pair shows the value farther from the field's mean, 82 / 9.
   GridField field{GridAxis::time, GridAxis::latitude, {}, {0, 1}, {}};

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace kerbonix::plot {
 namespace {
@@ -45,10 +46,52 @@ TEST(RenderSvg, DrawsTitleAxesAndRoundTicks) {
   EXPECT_EQ(svg.find("class=\"note\""), std::string::npos);
 }
 
+// n points from x = first on, one apart.
+PointRun run_of(int first, int n) {
+  PointRun run;
+  for (int i = 0; i < n; ++i) run.push_back({static_cast<double>(first + i), static_cast<double>(i % 5)});
+  return run;
+}
+
 TEST(RenderSvg, DrawsEachRunBetweenGapsOnItsOwn) {
-  const std::string svg = render_svg(one_series_chart({{{0, 1}, {1, 2}}, {{3, 2}, {4, 1}}, {{6, 3}}}));
+  const std::string svg = render_svg(one_series_chart({run_of(0, 20), run_of(30, 20), {{60, 3}}}));
   EXPECT_EQ(occurrences(svg, "<polyline "), 2u);
-  EXPECT_EQ(occurrences(svg, "<circle "), 1u);
+  EXPECT_EQ(occurrences(svg, "<circle "), 1u);  // the lone value, which no line shows
+}
+
+// Fewer than 30 points in a series: a marker at each, beside the line through them.
+TEST(RenderSvg, MarksEachPointOfAShortSeries) {
+  const struct {
+    std::vector<PointRun> runs;
+    std::size_t circles;
+  } cases[] = {
+      {{run_of(0, 29)}, 29},
+      {{run_of(0, 10), run_of(20, 9), {{40, 1}}}, 20},
+      {{run_of(0, 30)}, 0},
+      {{run_of(0, 15), run_of(20, 15)}, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string svg = render_svg(one_series_chart(c.runs));
+    EXPECT_EQ(occurrences(svg, "<circle "), c.circles);
+    EXPECT_EQ(occurrences(svg, "r=\"2.5\""), c.circles);
+  }
+}
+
+// -1020 to -980 asked of tables that begin at -1000: the axis begins there, and a note
+// says what was left out at each end.
+TEST(RenderSvg, NotesTheDatesWithoutAValueAtEitherEnd) {
+  std::vector<Sample> samples;
+  for (int kyr = -1020; kyr <= -980; ++kyr)
+    samples.push_back({static_cast<double>(kyr), kyr < -1000 ? std::nan("") : 400.0 + kyr % 3});
+  samples.push_back({-979, std::nan("")});
+  Chart chart = one_series_chart(split_into_runs(samples));
+  chart.x_axis = GridAxis::time;
+  chart.series[0].missing = missing_ends(samples);
+  const std::string svg = render_svg(chart);
+  EXPECT_NE(svg.find(">No value at the first 20 points (-1020 kyr to -1001 kyr), left out of the chart</text>"),
+            std::string::npos);
+  EXPECT_NE(svg.find(">No value at the last point (-979 kyr), left out of the chart</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">-1000</text>"), std::string::npos);
 }
 
 TEST(RenderSvg, NotesTheSkippedValues) {

@@ -18,6 +18,7 @@ struct ChartSeries {
   std::string label;  // UTF-8
   std::vector<PointRun> runs;
   std::size_t too_wide_count = 0;
+  MissingEnds missing = {};  // noted under the chart, since the axis does not show them
 };
 
 struct Chart {

@@ -17,7 +17,7 @@ struct HeatMap {
   GridAxis y;
   std::vector<double> xs;  // cell centres, ascending
   std::vector<double> ys;
-  std::vector<double> x_edges;  // cell bounds: xs.size() + 1 of them
+  std::vector<double> x_edges;  // cell bounds: xs.size() + 1 of them, latitudes within ±90°
   std::vector<double> y_edges;
   std::vector<double> values;  // row by row, as in GridField
   double low;                  // the smallest and largest finite value

@@ -2,6 +2,7 @@
 // to what a plot of a given pixel width can show.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "plot/output_file.h"
@@ -17,6 +18,22 @@ using PointRun = std::vector<Point>;
 
 // The samples split at every missing or non-finite value; no run is empty.
 std::vector<PointRun> split_into_runs(const std::vector<Sample>& samples);
+
+// Samples without a value at one end of a series: how many, and their first and last x.
+struct MissingRange {
+  std::size_t count = 0;
+  double first = 0;
+  double last = 0;
+};
+
+struct MissingEnds {
+  MissingRange before;  // before the first sample that has a value
+  MissingRange after;   // after the last one
+};
+
+// The samples with a finite x and no finite value at each end; none at all when no
+// sample has a value.
+MissingEnds missing_ends(const std::vector<Sample>& samples);
 
 // The run reduced to at most two points per pixel column of [x_min, x_max]:
 // the minimum and the maximum of each column's consecutive points, in the
