@@ -284,6 +284,29 @@ TEST(BatchSolutions, Berger1990GivesThePublishedOrbitInBothFormats) {
   EXPECT_EQ(run_batch(dir.path(), {"orbit", "--solution", "berger1990", "--dates", "-5000,1000"}).error_output, "");
 }
 
+// Every date is summed on its own, with no recurrence from one date to the next: a date
+// asked alone, first or last of a list, or inside a span shared among threads, is the
+// same line.
+TEST(BatchSolutions, Berger1990DateIsTheSameWhicheverOtherDatesAreAsked) {
+  ScratchDirectory dir;
+  const auto line_of_date = [&](const Arguments& extra) {
+    Arguments arguments = {"orbit", "--solution", "berger1990"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    const BatchOutcome run = run_batch(dir.path(), arguments);
+    EXPECT_EQ(run.status, 0) << run.error_output;
+    for (const std::string& line : lines_of(run.output)) {
+      if (line.starts_with("-2345,")) return line;
+    }
+    ADD_FAILURE() << "no line of -2345 kyr in " << run.output;
+    return std::string();
+  };
+  const std::string alone = line_of_date({"--dates", "-2345"});
+  EXPECT_EQ(line_of_date({"--dates", "-2345,-10,0"}), alone);
+  EXPECT_EQ(line_of_date({"--dates", "0,-4000,-2345"}), alone);
+  EXPECT_EQ(line_of_date({"--dates", "-2400:-2300:1", "--threads", "1"}), alone);
+  EXPECT_EQ(line_of_date({"--dates", "-2400:-2300:1", "--threads", "7"}), alone);
+}
+
 TEST(BatchSolutions, TheSeriesAgreeWithTheirTablesToTheRoundingOfTheTables) {
   ScratchDirectory dir;
   copy_default_data(dir.path());
