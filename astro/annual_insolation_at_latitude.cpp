@@ -3,16 +3,18 @@
 
 #include <limits>
 
-#include "astro/angle_constants.h"
-#include "astro/insolation_energy.h"
 #include "astro/orbital_time.h"
 
 namespace kerbonix {
 
+double annual_mean_insolation_at_latitude(YearIntegrals& year, double latitude_rad) {
+  if (!year.defined_at(latitude_rad)) return std::numeric_limits<double>::quiet_NaN();
+  return year.year_energy(year_place(latitude_rad)) / (year_days * day_seconds);
+}
+
 double annual_mean_insolation_at_latitude(const Orbit& orbit, double latitude_rad, double so) {
-  const SunOrbit sun = sun_orbit(orbit);
-  if (!year_integrals_defined(sun, latitude_rad, so)) return std::numeric_limits<double>::quiet_NaN();
-  return insolation_energy_between(0.0, 2 * pi, sun, latitude_rad, so) / (year_days * day_seconds);
+  YearIntegrals year(sun_orbit(orbit), so);
+  return annual_mean_insolation_at_latitude(year, latitude_rad);
 }
 
 }  // namespace kerbonix

@@ -6,18 +6,18 @@
 #include <limits>
 
 #include "astro/calendar_time.h"
-#include "astro/insolation_energy.h"
 #include "astro/orbital_time.h"
+#include "astro/year_integrals.h"
 
 namespace kerbonix {
 
 double mean_insolation_between_calendar_times(const Calendar& calendar, const Orbit& orbit, double from, double to,
                                               double latitude_rad, double so) {
-  const SunOrbit sun = sun_orbit(orbit);
-  if (!year_integrals_defined(sun, latitude_rad, so)) return std::numeric_limits<double>::quiet_NaN();
-  const double lambda1 = true_longitude_at_calendar_time(calendar, sun, from);
-  const double lambda2 = true_longitude_at_calendar_time(calendar, sun, to);
-  const double energy = insolation_energy_between(lambda1, lambda2, sun, latitude_rad, so);
+  YearIntegrals year(sun_orbit(orbit), so);
+  if (!year.defined_at(latitude_rad)) return std::numeric_limits<double>::quiet_NaN();
+  const double lambda1 = true_longitude_at_calendar_time(calendar, year.sun(), from);
+  const double lambda2 = true_longitude_at_calendar_time(calendar, year.sun(), to);
+  const double energy = year.energy_between(lambda1, lambda2, year_place(latitude_rad));
   return energy / (year_days * day_seconds) * calendar.year_length / (to - from);
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "astro/angle_constants.h"
-#include "astro/insolation_energy.h"
 #include "astro/orbital_time.h"
 
 namespace kerbonix {
@@ -15,8 +14,8 @@ namespace {
 SeasonTotals totals_over(const std::vector<LongitudeInterval>& parts, const DailyInsolationYear& year) {
   SeasonTotals totals;
   for (const LongitudeInterval& part : parts) {
-    totals.energy += insolation_energy_between(part.from, part.to, year.sun(), year.latitude(), year.so());
-    totals.days += days_between_true_longitudes(part.from, part.to, year.sun());
+    totals.energy += year.integrals().energy_between(part.from, part.to, year.place());
+    totals.days += days_between_true_longitudes(part.from, part.to, year.integrals().sun());
   }
   return totals;
 }
@@ -38,14 +37,17 @@ std::vector<LongitudeInterval> gaps_of(const std::vector<LongitudeInterval>& par
 double days_at_or_above(const DailyInsolationYear& year, double level) {
   double days = 0.0;
   for (const LongitudeInterval& part : year.at_or_above(level)) {
-    days += days_between_true_longitudes(part.from, part.to, year.sun());
+    days += days_between_true_longitudes(part.from, part.to, year.integrals().sun());
   }
   return days;
 }
 
-LevelSeasons level_seasons(const DailyInsolationYear& year, double level) {
-  const std::vector<LongitudeInterval> parts = year.at_or_above(level);
-  return {totals_over(parts, year), totals_over(gaps_of(parts), year)};
+SeasonTotals season_at_or_above(const DailyInsolationYear& year, double level) {
+  return totals_over(year.at_or_above(level), year);
+}
+
+SeasonTotals season_below(const DailyInsolationYear& year, double level) {
+  return totals_over(gaps_of(year.at_or_above(level)), year);
 }
 
 }  // namespace kerbonix

@@ -8,7 +8,7 @@
 
 #include "astro/angle_constants.h"
 #include "astro/daily_insolation.h"
-#include "astro/insolation_energy.h"
+#include "astro/orbital_longitudes.h"
 #include "astro/orbital_time.h"
 
 namespace kerbonix {
@@ -37,24 +37,30 @@ ForwardSpan forward_span(double from_deg, double to_deg) {
 
 }  // namespace
 
-IntervalInsolation insolation_between_true_longitudes(const Orbit& orbit, double from_deg, double to_deg,
-                                                      double latitude_rad, double so) {
+IntervalInsolation insolation_between_true_longitudes(YearIntegrals& year, double from_deg, double to_deg,
+                                                      double latitude_rad) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  const SunOrbit sun = sun_orbit(orbit);
-  if (!year_integrals_defined(sun, latitude_rad, so) || !std::isfinite(from_deg) || !std::isfinite(to_deg)) {
-    return {nan, nan, nan};
-  }
+  if (!year.defined_at(latitude_rad) || !std::isfinite(from_deg) || !std::isfinite(to_deg)) return {nan, nan, nan};
   const ForwardSpan span = forward_span(from_deg, to_deg);
   const double from = span.start * pi / 180;
   const double to = span.end * pi / 180;
-  double energy = insolation_energy_between(from, to, sun, latitude_rad, so);
-  double days = days_between_true_longitudes(from, to, sun);
+  const YearPlace place = year_place(latitude_rad);
+  double energy = year.energy_between(from, to, place);
+  double days = days_between_true_longitudes(from, to, year.sun());
   if (span.turns > 0.0) {
-    energy += span.turns * insolation_energy_between(0.0, 2 * pi, sun, latitude_rad, so);
+    energy += span.turns * year.year_energy(place);
     days += span.turns * year_days;
   }
-  if (days == 0.0) return {0.0, daily_insolation_true(orbit, span.start, latitude_rad, so), 0.0};
+  if (days == 0.0) {
+    return {0.0, daily_insolation(true_longitude_radians(span.start), year.sun(), latitude_rad, year.so()), 0.0};
+  }
   return {energy / 1e9, energy / (days * day_seconds), days};
+}
+
+IntervalInsolation insolation_between_true_longitudes(const Orbit& orbit, double from_deg, double to_deg,
+                                                      double latitude_rad, double so) {
+  YearIntegrals year(sun_orbit(orbit), so);
+  return insolation_between_true_longitudes(year, from_deg, to_deg, latitude_rad);
 }
 
 }  // namespace kerbonix

@@ -5,17 +5,20 @@
 #include <limits>
 
 #include "astro/daily_insolation_year.h"
-#include "astro/insolation_energy.h"
 #include "astro/level_seasons.h"
 
 namespace kerbonix {
 
-ThresholdInsolation insolation_at_or_above(const Orbit& orbit, double level, double latitude_rad, double so) {
+ThresholdInsolation insolation_at_or_above(YearIntegrals& year, double level, double latitude_rad) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  const SunOrbit sun = sun_orbit(orbit);
-  if (!year_integrals_defined(sun, latitude_rad, so) || std::isnan(level)) return {nan, nan};
-  const SeasonTotals season = level_seasons(DailyInsolationYear(sun, latitude_rad, so), level).at_or_above;
+  if (!year.defined_at(latitude_rad) || std::isnan(level)) return {nan, nan};
+  const SeasonTotals season = season_at_or_above(DailyInsolationYear(year, latitude_rad), level);
   return {season.energy / 1e9, season.days};
+}
+
+ThresholdInsolation insolation_at_or_above(const Orbit& orbit, double level, double latitude_rad, double so) {
+  YearIntegrals year(sun_orbit(orbit), so);
+  return insolation_at_or_above(year, level, latitude_rad);
 }
 
 }  // namespace kerbonix

@@ -191,6 +191,9 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
       ->type_name("E,OBL,VARPI");
   app.add_option("--solar-constant", line.solar_constant, "W/m2 (default: the parameter file's so, else 1365)")
       ->type_name("W");
+  app.add_option("--tolerance", line.tolerance,
+                 "Quantities of a year: relative tolerance of their integrals, 1e-14 to 1e-3 (default: 1e-12)")
+      ->type_name("REL");
   app.add_flag("--interpolate", line.interpolate, "Dates between table lines: interpolated, not NaN");
   const std::vector<std::string> formats = format_names();
   std::string format_choices;

@@ -231,6 +231,17 @@ void check_calendar_places(const std::vector<Axis>& axes, const QuantitySettings
   }
 }
 
+// The tolerance of the integrals over the year, for the quantities that integrate over it.
+void set_year_tolerance(const CommandLine& line, const QuantityRow& quantity, QuantitySettings& settings) {
+  if (!line.tolerance) return;
+  if (quantity.cost != CostClass::integral) fail_usage("--tolerance does not apply to " + std::string(quantity.name));
+  const double relative = parsed_number("--tolerance", *line.tolerance);
+  if (!(relative >= finest_year_tolerance && relative <= coarsest_year_tolerance)) {
+    fail_usage("--tolerance " + *line.tolerance + ": the relative tolerance lies between 1e-14 and 1e-3");
+  }
+  settings.set_year_tolerance(relative);
+}
+
 void refuse_input_as_output(const RunSetup& run) {
   if (!run.output) return;
   for (const InputFile& input : run.inputs) {
@@ -248,6 +259,7 @@ RunSetup set_up_run(const CommandLine& line) {
   RunSetup run;
   run.quantity = quantity;
   run.settings = quantity_settings(line, *quantity);
+  set_year_tolerance(line, *quantity, run.settings);
   run.grid.places = place_axes(line, *quantity);
   check_calendar_places(run.grid.places, run.settings);
   const Source source = source_of(line, *quantity);

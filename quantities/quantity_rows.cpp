@@ -1,9 +1,11 @@
 // Each point function takes the latitude in radians exactly as the menu programs do,
 // and calls the same function of the core, so a point is the same double as the menu
 // programs' answer for that date and place, but for one thing: an insolation or an
-// energy that rounding leaves below 0 (-6.6e-14 W/m2 at a pole), or -0, is written +0. The daily quantities' date
-// functions form the same terms once per level: the orbit's once per date, the latitudes' once, the days' once per
-// longitude, and the remainder at each point.
+// energy that rounding leaves below 0 (-6.6e-14 W/m2 at a pole), or -0, is written +0.
+// The daily quantities' date functions form the same terms once per level: the orbit's
+// once per date, the latitudes' once, the days' once per longitude, and the remainder at
+// each point. The year quantities' date functions share what the latitudes of a date
+// share, in one YearIntegrals.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "astro/monthly_insolation.h"
 #include "astro/orbital_elements.h"
 #include "astro/threshold_insolation.h"
+#include "astro/year_integrals.h"
 #include "output_format/enumeration_table.h"
 #include "quantities/calendar_settings.h"
 #include "quantities/quantity.h"
@@ -89,37 +92,53 @@ bool orbit_values(const Orbit& orbit, Place, const QuantitySettings&, double, do
   return false;
 }
 
-bool annual(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
-  out[0] = received(annual_mean_insolation_at_latitude(orbit, latitude_radians(place.first), so));
-  return false;
+// The fields of a year quantity at one latitude (radians) of a date, field f at
+// out[f * stride].
+void annual_at(YearIntegrals& year, double latitude, const QuantitySettings&, double* out, std::size_t) {
+  out[0] = received(annual_mean_insolation_at_latitude(year, latitude));
 }
 
-bool integrated(const Orbit& orbit, Place place, const QuantitySettings& settings, double so, double* out,
-                std::size_t stride) {
-  const IntervalInsolation interval = insolation_between_true_longitudes(
-      orbit, settings[Setting::from_longitude], settings[Setting::to_longitude], latitude_radians(place.first), so);
+void integrated_at(YearIntegrals& year, double latitude, const QuantitySettings& settings, double* out,
+                   std::size_t stride) {
+  const IntervalInsolation interval = insolation_between_true_longitudes(year, settings[Setting::from_longitude],
+                                                                         settings[Setting::to_longitude], latitude);
   out[0] = received(interval.energy_GJ_m2);
   out[stride] = received(interval.mean);
-  return false;
 }
 
-bool caloric_summer(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
-  out[0] = received(caloric_half_years(orbit, latitude_radians(place.first), so).summer_GJ_m2);
-  return false;
+void caloric_summer_at(YearIntegrals& year, double latitude, const QuantitySettings&, double* out, std::size_t) {
+  out[0] = received(caloric_half_years(year, latitude).summer_GJ_m2);
 }
 
-bool caloric_winter(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out, std::size_t) {
-  out[0] = received(caloric_half_years(orbit, latitude_radians(place.first), so).winter_GJ_m2);
-  return false;
+void caloric_winter_at(YearIntegrals& year, double latitude, const QuantitySettings&, double* out, std::size_t) {
+  out[0] = received(caloric_half_years(year, latitude).winter_GJ_m2);
 }
 
-bool threshold(const Orbit& orbit, Place place, const QuantitySettings& settings, double so, double* out,
-               std::size_t stride) {
-  const ThresholdInsolation days =
-      insolation_at_or_above(orbit, settings[Setting::level], latitude_radians(place.first), so);
+void threshold_at(YearIntegrals& year, double latitude, const QuantitySettings& settings, double* out,
+                  std::size_t stride) {
+  const ThresholdInsolation days = insolation_at_or_above(year, settings[Setting::level], latitude);
   out[0] = received(days.energy_GJ_m2);
   out[stride] = days.days;
+}
+
+using YearAt = void (*)(YearIntegrals& year, double latitude, const QuantitySettings& settings, double* out,
+                        std::size_t stride);
+
+// One latitude alone, and the latitudes of a date with what they share formed once.
+template <YearAt at>
+bool year_point(const Orbit& orbit, Place place, const QuantitySettings& settings, double so, double* out,
+                std::size_t stride) {
+  YearIntegrals year(sun_orbit(orbit), so, settings.year_tolerance());
+  at(year, latitude_radians(place.first), settings, out, stride);
   return false;
+}
+
+template <YearAt at>
+std::uint64_t year_box(const Orbit& orbit, std::span<const double> latitudes, std::span<const double>,
+                       const QuantitySettings& settings, double so, double* out, std::size_t stride) {
+  YearIntegrals year(sun_orbit(orbit), so, settings.year_tolerance());
+  for (double latitude : latitudes) at(year, latitude_radians(latitude), settings, out++, stride);
+  return 0;
 }
 
 bool day_length(const Orbit& orbit, Place place, const QuantitySettings&, double, double* out, std::size_t) {
@@ -293,7 +312,8 @@ constexpr QuantityRow rows[] = {
      .cost = CostClass::integral,
      .help = "annual mean insolation at a latitude",
      .example = "--solution berger1978 --latitude -90:90:1 --dates 0",
-     .point = annual},
+     .point = year_point<annual_at>,
+     .date = year_box<annual_at>},
     {.quantity = Quantity::integrated,
      .name = "integrated",
      .axes = latitude_alone,
@@ -302,7 +322,8 @@ constexpr QuantityRow rows[] = {
      .cost = CostClass::integral,
      .help = "energy (GJ/m2) and mean insolation between two true longitudes",
      .example = "--latitude 65 --from 0 --to 180 --dates -1000:0:1",
-     .point = integrated},
+     .point = year_point<integrated_at>,
+     .date = year_box<integrated_at>},
     {.quantity = Quantity::caloric_summer,
      .name = "caloric-summer",
      .axes = latitude_alone,
@@ -310,7 +331,8 @@ constexpr QuantityRow rows[] = {
      .cost = CostClass::integral,
      .help = "energy (GJ/m2) of the caloric summer half-year",
      .example = "--latitude 65 --dates -1000:0:1",
-     .point = caloric_summer},
+     .point = year_point<caloric_summer_at>,
+     .date = year_box<caloric_summer_at>},
     {.quantity = Quantity::caloric_winter,
      .name = "caloric-winter",
      .axes = latitude_alone,
@@ -318,7 +340,8 @@ constexpr QuantityRow rows[] = {
      .cost = CostClass::integral,
      .help = "energy (GJ/m2) of the caloric winter half-year",
      .example = "--latitude -65:65:130 --dates -1000:0:1",
-     .point = caloric_winter},
+     .point = year_point<caloric_winter_at>,
+     .date = year_box<caloric_winter_at>},
     {.quantity = Quantity::threshold,
      .name = "threshold",
      .axes = latitude_alone,
@@ -327,7 +350,8 @@ constexpr QuantityRow rows[] = {
      .cost = CostClass::integral,
      .help = "energy (GJ/m2) and duration (days) of the days at or above a daily insolation",
      .example = "--latitude 65 --level 300 --dates -1000:0:1",
-     .point = threshold},
+     .point = year_point<threshold_at>,
+     .date = year_box<threshold_at>},
     {.quantity = Quantity::day_length,
      .name = "day-length",
      .axes = latitude_and_true_longitude,

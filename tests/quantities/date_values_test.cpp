@@ -56,9 +56,8 @@ TEST(DateValues, FieldsAStrideApartWithTheSecondAxisFastest) {
 }
 
 // Every whole degree of latitude (the poles, the equator, polar day and polar night at
-// the solstices), the polar circles of 1950 and a NaN latitude, at longitudes and months
-// past both ends of a turn: a row's date function gives each point its point function's
-// double.
+// the solstices), the polar circles of 1950 and a NaN latitude, at longitudes past both
+// ends of a turn: a row's date function gives each point its point function's double.
 TEST(DateValues, ADateFunctionGivesEachPlaceThePointFunctionsDouble) {
   std::vector<double> latitudes;
   for (int degree = -90; degree <= 90; ++degree) latitudes.push_back(degree);
@@ -66,28 +65,34 @@ TEST(DateValues, ADateFunctionGivesEachPlaceThePointFunctionsDouble) {
   std::vector<double> longitudes;
   for (int degree = -10; degree <= 370; degree += 5) longitudes.push_back(degree);
   longitudes.insert(longitudes.end(), {90.0, 270.0, 359.9, 0.1});
+  const std::vector<double> no_axis{0.0};
+  QuantitySettings settings;
+  settings[Setting::from_longitude] = 30.0;
+  settings[Setting::to_longitude] = 200.0;
+  settings[Setting::level] = 300.0;
   int rows_with_date_functions = 0;
   for (const QuantityRow& row : all_quantity_rows()) {
     if (!row.date) continue;
     SCOPED_TRACE(row.name);
     ++rows_with_date_functions;
-    const std::size_t places = latitudes.size() * longitudes.size();
+    const std::vector<double>& second = row.axes.size() > 1 ? longitudes : no_axis;
+    const std::size_t places = latitudes.size() * second.size();
     std::vector<double> out(row.fields.size() * places);
-    const double no_axis[] = {0.0};
-    date_values(row, &orbit, {latitudes, longitudes, no_axis}, {}, so, out.data(), places);
+    date_values(row, &orbit, {latitudes, second, no_axis}, settings, so, out.data(), places);
     for (std::size_t a = 0; a < latitudes.size(); ++a) {
-      for (std::size_t b = 0; b < longitudes.size(); ++b) {
+      for (std::size_t b = 0; b < second.size(); ++b) {
         std::vector<double> point(row.fields.size());
-        row.point(orbit, {latitudes[a], longitudes[b]}, {}, so, point.data(), 1);
+        row.point(orbit, {latitudes[a], second[b]}, settings, so, point.data(), 1);
         for (std::size_t f = 0; f < row.fields.size(); ++f) {
-          ASSERT_EQ(std::bit_cast<std::uint64_t>(out[f * places + a * longitudes.size() + b]),
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(out[f * places + a * second.size() + b]),
                     std::bit_cast<std::uint64_t>(point[f]))
-              << latitudes[a] << " " << longitudes[b];
+              << latitudes[a] << " " << second[b];
         }
       }
     }
   }
-  EXPECT_EQ(rows_with_date_functions, 3);  // daily-true, daily-mean, day-length
+  // daily-true, daily-mean and day-length; annual, integrated, both caloric half-years and threshold
+  EXPECT_EQ(rows_with_date_functions, 8);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "astro/orbit.h"
+#include "astro/year_integrals.h"
 
 namespace kerbonix {
 
@@ -14,6 +15,7 @@ struct CaloricHalfYears {
 // Their energies at a latitude in radians; the two add up to the year's energy. Where
 // polar night lasts half the year or more, the winter is dark and receives 0. NaN beyond
 // the poles, for so < 0 or an orbit that is not one.
+CaloricHalfYears caloric_half_years(YearIntegrals& year, double latitude_rad);
 CaloricHalfYears caloric_half_years(const Orbit& orbit, double latitude_rad, double so);
 
 }  // namespace kerbonix

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "astro/daily_insolation.h"
-#include "astro/orbit.h"
+#include "astro/year_integrals.h"
+#include "astro/year_integrand.h"
 
 namespace kerbonix {
 
@@ -17,15 +17,14 @@ struct LongitudeInterval {
 
 class DailyInsolationYear {
  public:
-  // Latitude in radians, within the poles; so >= 0; the values in the unit of so.
-  DailyInsolationYear(const SunOrbit& sun, double latitude, double so);
+  // Latitude in radians, within the poles; the values in the unit of so.
+  DailyInsolationYear(YearIntegrals& year, double latitude);
 
-  const SunOrbit& sun() const { return sun_; }
-  double latitude() const { return latitude_; }
-  double so() const { return so_; }
+  YearIntegrals& integrals() const { return year_; }
+  const YearPlace& place() const { return place_; }
 
-  // The daily insolation at true longitude lambda, at least 0.
-  double at(double lambda) const;
+  // The daily insolation at true longitude lambda, at least 0, and its slope.
+  DailyValue at(double lambda) const;
 
   // The largest daily insolation of the year.
   double largest() const;
@@ -35,10 +34,8 @@ class DailyInsolationYear {
   std::vector<LongitudeInterval> at_or_above(double level) const;
 
  private:
-  SunOrbit sun_;
-  double latitude_;
-  double so_;
-  DailyFixedTerms fixed_;
+  YearIntegrals& year_;
+  YearPlace place_;
   // The segments' ends, from 0 to 2 pi: the starts and ends of polar day and night and
   // every turning point; the daily insolation is monotonic between two of them.
   std::vector<double> ends_;

@@ -14,11 +14,10 @@ struct SeasonTotals {
 // The days of the year whose daily insolation is at least level.
 double days_at_or_above(const DailyInsolationYear& year, double level);
 
-// Those days, and the others.
-struct LevelSeasons {
-  SeasonTotals at_or_above;
-  SeasonTotals below;
-};
-LevelSeasons level_seasons(const DailyInsolationYear& year, double level);
+// Those days' energy and duration.
+SeasonTotals season_at_or_above(const DailyInsolationYear& year, double level);
+
+// The other days' energy and duration.
+SeasonTotals season_below(const DailyInsolationYear& year, double level);
 
 }  // namespace kerbonix

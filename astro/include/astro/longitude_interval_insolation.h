@@ -3,6 +3,7 @@
 #pragma once
 
 #include "astro/orbit.h"
+#include "astro/year_integrals.h"
 
 namespace kerbonix {
 
@@ -17,7 +18,10 @@ struct IntervalInsolation {
 // energy and a year's days; below from_deg, the Sun goes on to the next longitude of
 // to_deg past it (300 to 60 is 300 to 420). The same longitude twice is no time and no
 // energy, and its mean is the daily insolation there. Latitude in radians. NaN beyond the
-// poles, for so < 0 or for an orbit that is not one.
+// poles, for so < 0 or for an orbit that is not one. The first form takes what the
+// latitudes of a date share from the year's integrals.
+IntervalInsolation insolation_between_true_longitudes(YearIntegrals& year, double from_deg, double to_deg,
+                                                      double latitude_rad);
 IntervalInsolation insolation_between_true_longitudes(const Orbit& orbit, double from_deg, double to_deg,
                                                       double latitude_rad, double so);
 

@@ -27,6 +27,7 @@ struct CommandLine {
   std::optional<std::string> coefficients;
   std::optional<std::string> orbit;
   std::optional<std::string> solar_constant;
+  std::optional<std::string> tolerance;
   bool interpolate = false;
   std::optional<std::string> format;
   std::optional<std::string> output;

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "astro/year_integrals.h"
+
 namespace kerbonix {
 
 enum class Setting { from_longitude, to_longitude, level, calendar, year_length, equinox };
@@ -29,14 +31,20 @@ inline constexpr std::size_t setting_count = 6;
 const SettingRow& setting_row(Setting setting);
 std::span<const SettingRow> all_setting_rows();
 
-// One value per setting; those a quantity does not take stay 0.
+// One value per setting; those a quantity does not take stay 0. Besides them, the
+// relative tolerance of the integrals over the year, which the quantities of the cost
+// class integral take, within [finest_year_tolerance, coarsest_year_tolerance].
 class QuantitySettings {
  public:
   double operator[](Setting setting) const { return values_[static_cast<std::size_t>(setting)]; }
   double& operator[](Setting setting) { return values_[static_cast<std::size_t>(setting)]; }
 
+  double year_tolerance() const { return year_tolerance_; }
+  void set_year_tolerance(double relative) { year_tolerance_ = relative; }
+
  private:
   std::array<double, setting_count> values_{};
+  double year_tolerance_ = default_year_tolerance;
 };
 
 }  // namespace kerbonix

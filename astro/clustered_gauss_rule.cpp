@@ -1,0 +1,77 @@
+// The Gauss-Legendre nodes by Newton's method on the Legendre polynomial, from the
+// usual first guesses, each rule formed once on first use.
+#include "astro/clustered_gauss_rule.h"
+
+#include <array>
+#include <vector>
+
+#include "astro/angle_constants.h"
+
+namespace kerbonix {
+
+namespace {
+
+struct StoredRule {
+  std::vector<double> nodes;
+  std::vector<double> weights;
+};
+
+// The n-point Gauss-Legendre rule on [0, pi] in theta, with the weights times the
+// derivative of -cos(theta), carried to [-1, 1].
+StoredRule make_rule(int n) {
+  StoredRule rule;
+  rule.nodes.resize(static_cast<std::size_t>(n));
+  rule.weights.resize(static_cast<std::size_t>(n));
+  for (int i = 0; i < (n + 1) / 2; ++i) {
+    double z = std::cos(pi * (i + 0.75) / (n + 0.5));
+    double derivative = 0.0;
+    for (int iteration = 0; iteration < 100; ++iteration) {
+      double p0 = 1.0;
+      double p1 = 0.0;
+      for (int j = 0; j < n; ++j) {
+        const double p2 = p1;
+        p1 = p0;
+        p0 = ((2.0 * j + 1.0) * z * p1 - j * p2) / (j + 1.0);
+      }
+      derivative = n * (z * p0 - p1) / (z * z - 1.0);
+      const double step = p0 / derivative;
+      z -= step;
+      if (std::fabs(step) < 1e-16) break;
+    }
+    const double weight = 2.0 / ((1.0 - z * z) * derivative * derivative);
+    // Gauss node +-z on [-1, 1] is theta = half_pi (1 -+ z) on [0, pi].
+    for (double t : {-z, z}) {
+      const double theta = half_pi * (1.0 + t);
+      const std::size_t k = static_cast<std::size_t>(t < 0 ? i : n - 1 - i);
+      rule.nodes[k] = -std::cos(theta);
+      rule.weights[k] = weight * half_pi * std::sin(theta);
+    }
+  }
+  return rule;
+}
+
+const std::array<StoredRule, clustered_rule_count>& rules() {
+  static const std::array<StoredRule, clustered_rule_count> stored = [] {
+    std::array<StoredRule, clustered_rule_count> made;
+    for (int level = 0; level < clustered_rule_count; ++level) {
+      made[static_cast<std::size_t>(level)] = make_rule(6 << level);
+    }
+    return made;
+  }();
+  return stored;
+}
+
+}  // namespace
+
+ClusteredRule clustered_rule(int level) {
+  const StoredRule& rule = rules()[static_cast<std::size_t>(level)];
+  return {rule.nodes, rule.weights};
+}
+
+int first_clustered_level(double relative_tolerance) {
+  if (relative_tolerance >= 1e-6) return 0;
+  if (relative_tolerance >= 1e-10) return 1;
+  return 2;
+}
+
+}  // namespace kerbonix

@@ -1,0 +1,109 @@
+// Kepler's second law gives dt = T rho^2 dlambda / (2 pi sqrt(1 - e^2)), and W rho^2 is
+// the insolation of a circular orbit of the same obliquity: that is the integrand, on the
+// smooth pieces between the starts and ends of polar day and night, by the clustered
+// Gauss rules. Over a whole turn it depends on sin(lambda) alone, so the turn is twice
+// the quarter [0, pi/2] of both signs of the declination; for a latitude without polar
+// day or night the quarter is one piece whose nodes every such latitude shares.
+#include "astro/year_integrals.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "astro/angle_constants.h"
+#include "astro/clustered_gauss_rule.h"
+#include "astro/gauss_kronrod.h"
+#include "astro/year_integrals_defined.h"
+#include "astro/orbital_time.h"
+#include "astro/polar_boundaries.h"
+
+namespace kerbonix {
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// The integral over [a, b] of at(lambda), given at the rules' nodes by at_node(level, i,
+// lambda). A piece the rules do not resolve (a start of polar day very near one of its
+// ends, say) is halved where its error is largest until it meets the tolerance.
+template <class AtNode, class At>
+double piece_integral(AtNode&& at_node, At&& at, double a, double b, double tolerance, int first_level) {
+  const RuleSequence rules = integrate_clustered(at_node, a, b, tolerance, first_level);
+  if (rules.converged) return rules.value;
+  const Quadrature halved = integrate_gauss_kronrod(at, a, b, tolerance);
+  return halved.converged ? halved.value : nan;
+}
+
+}  // namespace
+
+YearIntegrals::YearIntegrals(const SunOrbit& sun, double so, double relative_tolerance)
+    : orbit_(year_orbit(sun, so)),
+      so_(so),
+      tolerance_(relative_tolerance),
+      first_level_(first_clustered_level(relative_tolerance)),
+      quarter_days_(clustered_rule_count) {}
+
+bool YearIntegrals::defined_at(double latitude) const { return year_integrals_defined(orbit_.sun, latitude, so_); }
+
+double YearIntegrals::energy_of(double circular_integral) const {
+  const double e = orbit_.sun.eccentricity;
+  return circular_integral * so_ / pi * (year_days * day_seconds) / (2 * pi * std::sqrt(1 - e * e));
+}
+
+double YearIntegrals::circular_piece(double a, double b, const YearPlace& place) const {
+  const auto at = [&](double lambda) {
+    return circular_daily(solar_day(std::sin(lambda), orbit_.sin_obliquity), place);
+  };
+  return piece_integral([&](int, std::size_t, double lambda) { return at(lambda); }, at, a, b, tolerance_,
+                        first_level_);
+}
+
+double YearIntegrals::energy_between(double lambda1, double lambda2, const YearPlace& place) {
+  if (lambda2 < lambda1) return -energy_between(lambda2, lambda1, place);
+  std::vector<double> ends = polar_boundaries_between(lambda1, lambda2, orbit_.sun, place.latitude);
+  ends.insert(ends.begin(), lambda1);
+  ends.push_back(lambda2);
+  double integral = 0.0;
+  for (std::size_t i = 0; i + 1 < ends.size(); ++i) integral += circular_piece(ends[i], ends[i + 1], place);
+  return energy_of(integral);
+}
+
+double YearIntegrals::year_energy(const YearPlace& place) {
+  const auto both = [&](double lambda) {
+    return circular_daily_both_signs(solar_day(std::sin(lambda), orbit_.sin_obliquity), place);
+  };
+  const double ratio = std::fabs(place.cos_latitude / orbit_.sin_obliquity);
+  double quarter = 0.0;
+  if (ratio < 1) {
+    // Polar day or night: the quarter cut where it starts.
+    const double boundary = std::asin(ratio);
+    for (const auto& [a, b] : {std::pair{0.0, boundary}, std::pair{boundary, half_pi}}) {
+      quarter += piece_integral([&](int, std::size_t, double lambda) { return both(lambda); }, both, a, b, tolerance_,
+                                first_level_);
+    }
+  } else {
+    const auto shared = [&](int level, std::size_t i, double) {
+      std::vector<SolarDay>& days = quarter_days_[static_cast<std::size_t>(level)];
+      if (days.empty()) {
+        const ClusteredRule rule = clustered_rule(level);
+        days.reserve(rule.nodes.size());
+        for (double node : rule.nodes) {
+          days.push_back(solar_day(std::sin(0.25 * pi + 0.25 * pi * node), orbit_.sin_obliquity));
+        }
+      }
+      return circular_daily_both_signs(days[i], place);
+    };
+    quarter = piece_integral(shared, both, 0.0, half_pi, tolerance_, first_level_);
+  }
+  return energy_of(2 * quarter);
+}
+
+std::span<const OrbitDay> YearIntegrals::samples() {
+  if (samples_.empty()) {
+    samples_.reserve(sample_count + 1);
+    for (int j = 0; j <= sample_count; ++j) samples_.push_back(orbit_day(2 * pi * j / sample_count, orbit_));
+  }
+  return samples_;
+}
+
+}  // namespace kerbonix
