@@ -134,6 +134,34 @@ TEST_F(BatchQuantities, DayLengthFromSunriseToSunset) {
   }
 }
 
+// Each tolerance, the ends of its range included, holds every year quantity to itself
+// against the finest.
+TEST_F(BatchQuantities, ToleranceBoundsTheDifferenceFromTheFinestIntegrals) {
+  const std::string orbit = "0.0167,23.44,102.04";
+  const Arguments quantities[] = {{"annual"},
+                                  {"integrated", "--from", "30", "--to", "200"},
+                                  {"caloric-summer"},
+                                  {"caloric-winter"},
+                                  {"threshold", "--level", "300"}};
+  for (const Arguments& quantity : quantities) {
+    SCOPED_TRACE(quantity.front());
+    Arguments finest_arguments = quantity;
+    finest_arguments.insert(finest_arguments.end(), {"--latitude", "-90:90:15", "--tolerance", "1e-14"});
+    const auto finest = rows(orbit, finest_arguments);
+    ASSERT_EQ(finest.size(), 13u);
+    for (const char* tolerance : {"1e-3", "1e-6", "1e-12"}) {
+      SCOPED_TRACE(tolerance);
+      Arguments arguments = quantity;
+      arguments.insert(arguments.end(), {"--latitude", "-90:90:15", "--tolerance", tolerance});
+      const auto coarser = rows(orbit, arguments);
+      ASSERT_EQ(coarser.size(), finest.size());
+      for (std::size_t i = 0; i < finest.size(); ++i) {
+        EXPECT_NEAR(coarser[i][1], finest[i][1], std::stod(tolerance) * std::fabs(finest[i][1])) << finest[i][0];
+      }
+    }
+  }
+}
+
 TEST_F(BatchQuantities, SettingsAreRequiredWhereTheyApplyAndRefusedElsewhere) {
   const struct {
     Arguments arguments;
@@ -144,6 +172,17 @@ TEST_F(BatchQuantities, SettingsAreRequiredWhereTheyApplyAndRefusedElsewhere) {
       {{"annual", "--latitude", "65", "--level", "300"}, "--level does not apply to annual"},
       {{"caloric-summer", "--latitude", "65", "--longitude", "90"}, "--longitude does not apply to caloric-summer"},
       {{"day-length", "--latitude", "65"}, "day-length needs --longitude"},
+      {{"day-length", "--latitude", "65", "--longitude", "90", "--tolerance", "1e-6"},
+       "--tolerance does not apply to day-length"},
+      {{"monthly", "--latitude", "65", "--month", "7", "--tolerance", "1e-6"}, "--tolerance does not apply to monthly"},
+      {{"annual", "--latitude", "65", "--tolerance", "1e-2"},
+       "--tolerance 1e-2: the relative tolerance lies between 1e-14 and 1e-3"},
+      {{"threshold", "--latitude", "65", "--level", "300", "--tolerance", "0.99e-14"},
+       "--tolerance 0.99e-14: the relative tolerance lies between 1e-14 and 1e-3"},
+      {{"caloric-winter", "--latitude", "65", "--tolerance", "-1e-6"},
+       "--tolerance -1e-6: the relative tolerance lies between 1e-14 and 1e-3"},
+      {{"integrated", "--latitude", "65", "--from", "0", "--to", "90", "--tolerance", "tight"},
+       "--tolerance: \"tight\" is not a decimal number"},
   };
   for (const auto& c : cases) {
     Arguments arguments = c.arguments;
