@@ -32,6 +32,14 @@ Orbit orbit_from_elements(double eccentricity, double obliquity_deg, double peri
           0.0};
 }
 
+std::string table_description(const std::string& parameter_file, bool interpolate) {
+  std::string description = "tables of " + parameter_file;
+  if (interpolate) description += ", interpolated linearly between their lines";
+  return description;
+}
+
+std::string series_description(std::string_view solution) { return std::string(solution) + " series"; }
+
 std::optional<Orbit> OrbitSource::orbit_at(double date_kyr) const { return std::visit(OrbitAt{date_kyr}, source_); }
 
 }  // namespace kerbonix::batch

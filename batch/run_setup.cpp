@@ -20,8 +20,6 @@ namespace kerbonix::batch {
 
 namespace {
 
-constexpr double default_solar_constant = 1365.0;  // W/m2, as in the bundled parameter file
-
 std::vector<double> parsed_list(const std::string& option, const std::string& text, bool whole_numbers) {
   ValueList parsed = whole_numbers ? parse_whole_number_list(text) : parse_value_list(text);
   if (auto* fault = std::get_if<ListFault>(&parsed)) fail_usage(option + ": " + fault->message);
@@ -155,11 +153,9 @@ void use_series(const CommandLine& line, const BundledSolution& series, RunSetup
   for (const char* name : {"obliquity.csv", "eccentricity.csv", "precession.csv", "constants.csv"}) {
     run.inputs.push_back({directory / name, "a coefficient file"});
   }
-  run.orbits.emplace(SeriesOrbits{OrbitalSeries(load_coefficients(directory))}, std::string(series.name) + " series");
-  const std::vector<double>& dates = run.grid.time.values;
-  if (std::any_of(dates.begin(), dates.end(), [&](double d) { return d < series.first_kyr || d > series.last_kyr; })) {
+  run.orbits.emplace(SeriesOrbits{OrbitalSeries(load_coefficients(directory))}, series_description(series.name));
+  if (any_beyond_span(series, run.grid.time.values))
     run.warnings.push_back("warning: " + std::string(series.beyond_span));
-  }
 }
 
 // Only the halves that the dates need are read, as the menu programs open only those.
@@ -172,9 +168,8 @@ void use_tables(const CommandLine& line, const ParameterFile& parameters, RunSet
     run.inputs.insert(run.inputs.end(), {{names.negative_elements, "a table"}, {names.negative_precession, "a table"}});
   if (positive)
     run.inputs.insert(run.inputs.end(), {{names.positive_elements, "a table"}, {names.positive_precession, "a table"}});
-  std::string description = "tables of " + parameters.path.string();
-  if (line.interpolate) description += ", interpolated linearly between their lines";
-  run.orbits.emplace(TableOrbits{load_parameter_tables(parameters, negative, positive), line.interpolate}, description);
+  run.orbits.emplace(TableOrbits{load_parameter_tables(parameters, negative, positive), line.interpolate},
+                     table_description(parameters.path.string(), line.interpolate));
 }
 
 std::string quantity_names() {

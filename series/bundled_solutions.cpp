@@ -2,6 +2,7 @@
 // (1991) for the last five million years, and as far ahead as the other.
 #include "series/bundled_solutions.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
@@ -32,6 +33,11 @@ const BundledSolution* bundled_solution(std::string_view name) {
     if (solution.name == name) return &solution;
   }
   return nullptr;
+}
+
+bool any_beyond_span(const BundledSolution& solution, std::span<const double> dates_kyr) {
+  return std::any_of(dates_kyr.begin(), dates_kyr.end(),
+                     [&](double d) { return d < solution.first_kyr || d > solution.last_kyr; });
 }
 
 std::string bundled_solution_names(std::string_view before) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "astro/orbit.h"
@@ -30,6 +31,13 @@ struct FixedOrbit {
 // moving equinox (degrees), as climate-model protocols give them: the perihelion
 // carried by the eccentricity vector, no precession.
 Orbit orbit_from_elements(double eccentricity, double obliquity_deg, double perihelion_deg);
+
+// The solar constant when no parameter file gives one (W/m2, as in the bundled one).
+inline constexpr double default_solar_constant = 1365.0;
+
+// The descriptions of the sources, for the output's metadata.
+std::string table_description(const std::string& parameter_file, bool interpolate);
+std::string series_description(std::string_view solution);
 
 class OrbitSource {
  public:

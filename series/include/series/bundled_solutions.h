@@ -23,6 +23,9 @@ std::span<const BundledSolution> bundled_solutions();
 // The solution of that name, or nullptr.
 const BundledSolution* bundled_solution(std::string_view name);
 
+// Whether any of the dates (thousands of years after 1950) lies outside the solution's span.
+bool any_beyond_span(const BundledSolution& solution, std::span<const double> dates_kyr);
+
 // The names joined as a sentence lists them: "a, b or c" after the given ones.
 std::string bundled_solution_names(std::string_view before = {});
 

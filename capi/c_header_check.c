@@ -1,0 +1,2 @@
+/* The public header, compiled alone as C99. */
+#include "kerbonix/kerbonix.h"

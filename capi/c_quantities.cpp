@@ -1,0 +1,141 @@
+// The quantities' rows over C arrays: element by element, or over the grid of the two
+// axes at one date; the orbit's five values as one of them.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "batch/batch_error.h"
+#include "c_calls.h"
+#include "library/row_values.h"
+
+using kerbonix::capi::guarded;
+using kerbonix::capi::require;
+namespace library = kerbonix::library;
+
+namespace {
+
+const double no_date = 0.0;
+
+const kerbonix::QuantityRow& row_named(const char* quantity) {
+  require(quantity, "the quantity's name");
+  const kerbonix::QuantityRow* row = kerbonix::quantity_named(quantity);
+  if (!row) library::fail_argument("unknown quantity " + kerbonix::batch::in_quotes(quantity));
+  return *row;
+}
+
+// The call's settings, each shared by every point; NULL gives each its default.
+std::vector<library::StridedInput> shared_settings(const kerbonix::QuantityRow& row, const double* settings,
+                                                   std::size_t dimensions) {
+  static const double use_default = std::nan("");
+  std::vector<library::StridedInput> inputs;
+  for (std::size_t s = 0; s < row.settings.size(); ++s) {
+    const bool has_default = kerbonix::setting_row(row.settings[s]).default_value.has_value();
+    if (settings == nullptr && !has_default) {
+      library::fail_argument(std::string(row.name) +
+                             " needs its settings: " + std::string(kerbonix::setting_row(row.settings[s]).meaning));
+    }
+    inputs.push_back({settings != nullptr ? settings + s : &use_default, std::vector<std::ptrdiff_t>(dimensions, 0)});
+  }
+  return inputs;
+}
+
+double solar_constant_of(const kerbonix_source& source, double solar_constant) {
+  return solar_constant == 0.0 || std::isnan(solar_constant) ? source.source.solar_constant() : solar_constant;
+}
+
+void compute(const kerbonix_source& source, const library::RowCall& call, double* values) {
+  std::size_t points = 1;
+  for (std::size_t extent : call.shape) points *= extent;
+  std::vector<double*> fields;
+  for (std::size_t f = 0; f < call.row->fields.size(); ++f) fields.push_back(values + f * points);
+  library::row_values(source.source, call, fields, 1);
+}
+
+}  // namespace
+
+extern "C" int kerbonix_quantity_shape(const char* quantity, size_t* axes, size_t* settings, size_t* fields) {
+  return guarded([&] {
+    const kerbonix::QuantityRow& row = row_named(quantity);
+    if (axes) *axes = row.axes.size();
+    if (settings) *settings = row.settings.size();
+    if (fields) *fields = row.fields.size();
+  });
+}
+
+extern "C" int kerbonix_quantity(const kerbonix_source* source, const char* quantity, size_t n, const double* dates_kyr,
+                                 const double* first, const double* second, const double* settings,
+                                 double solar_constant, double* values) {
+  return guarded([&] {
+    require(source, "the source");
+    const kerbonix::QuantityRow& row = row_named(quantity);
+    require(values, "the values array");
+    library::RowCall call;
+    call.row = &row;
+    call.shape = {n};
+    if (source->source.dated()) {
+      if (n > 0) require(dates_kyr, "the dates array");
+      call.dates = {dates_kyr, n};
+      call.date = {dates_kyr, {1}};
+    } else {
+      call.dates = {&no_date, 1};
+      call.date = {&no_date, {0}};
+    }
+    const double* axes[] = {first, second};
+    for (std::size_t a = 0; a < row.axes.size(); ++a) {
+      if (n > 0) require(axes[a], a == 0 ? "the first axis' array" : "the second axis' array");
+      call.axes.push_back({axes[a], {1}});
+    }
+    call.settings = shared_settings(row, settings, 1);
+    call.so = solar_constant_of(*source, solar_constant);
+    compute(*source, call, values);
+  });
+}
+
+extern "C" int kerbonix_quantity_grid(const kerbonix_source* source, const char* quantity, double date_kyr,
+                                      size_t n_first, const double* first, size_t n_second, const double* second,
+                                      const double* settings, double solar_constant, double* values) {
+  return guarded([&] {
+    require(source, "the source");
+    const kerbonix::QuantityRow& row = row_named(quantity);
+    require(values, "the values array");
+    library::RowCall call;
+    call.row = &row;
+    call.shape = {n_first, n_second};
+    const double date = source->source.dated() ? date_kyr : no_date;
+    call.dates = {&date, 1};
+    call.date = {&date, {0, 0}};
+    const double* axes[] = {first, second};
+    const std::size_t counts[] = {n_first, n_second};
+    for (std::size_t a = 0; a < 2; ++a) {
+      if (a >= row.axes.size()) {
+        if (counts[a] != 1) {
+          library::fail_argument(std::string(row.name) + " lacks that axis: its count is 1");
+        }
+        continue;
+      }
+      if (counts[a] > 0) require(axes[a], a == 0 ? "the first axis' array" : "the second axis' array");
+      call.axes.push_back({axes[a], a == 0 ? std::vector<std::ptrdiff_t>{1, 0} : std::vector<std::ptrdiff_t>{0, 1}});
+    }
+    call.settings = shared_settings(row, settings, 2);
+    call.so = solar_constant_of(*source, solar_constant);
+    compute(*source, call, values);
+  });
+}
+
+extern "C" int kerbonix_orbit(const kerbonix_source* source, size_t n, const double* dates_kyr, double* eccentricity,
+                              double* obliquity_deg, double* perihelion_deg, double* climatic_precession,
+                              double* general_precession_deg) {
+  double* const outputs[] = {eccentricity, obliquity_deg, perihelion_deg, climatic_precession, general_precession_deg};
+  for (double* output : outputs) {
+    if (output == nullptr) return guarded([] { require(nullptr, "an output array"); });
+  }
+  std::vector<double> values;
+  const int status = guarded([&] { values.resize(5 * n); });
+  if (status != KERBONIX_OK) return status;
+  const int computed = kerbonix_quantity(source, "orbit", n, dates_kyr, nullptr, nullptr, nullptr, 0.0, values.data());
+  if (computed != KERBONIX_OK) return computed;
+  for (std::size_t f = 0; f < 5; ++f) {
+    for (std::size_t i = 0; i < n; ++i) outputs[f][i] = values[f * n + i];
+  }
+  return KERBONIX_OK;
+}

@@ -1,0 +1,144 @@
+// The quantities' rows for the Python package: what each row is (its axes, settings and
+// fields, as the grid files name them), and its values over arrays that the package has
+// broadcast to one shape.
+#include <pybind11/numpy.h>
+#include <pybind11/stl.h>
+
+#include "batch/batch_error.h"
+#include "library/library_error.h"
+#include "library/row_values.h"
+#include "python_module.h"
+#include "quantities/calendar_settings.h"
+
+namespace py = pybind11;
+
+namespace kerbonix::python {
+
+namespace {
+
+using Values = py::array_t<double, py::array::forcecast>;
+
+py::dict unit_and_names(GridUnit unit, std::string_view long_name, std::string_view standard_name) {
+  py::dict description;
+  description["units"] = std::string(grid_unit(unit).netcdf);
+  description["long_name"] = std::string(long_name);
+  if (!standard_name.empty()) description["standard_name"] = std::string(standard_name);
+  return description;
+}
+
+py::dict row_description(const QuantityRow& row) {
+  py::list axes, settings, fields;
+  for (GridAxis kind : row.axes) {
+    const GridAxisDefinition& axis = grid_axis(kind);
+    py::dict attributes = unit_and_names(axis.unit, axis.long_name, axis.standard_name);
+    if (!axis.cf_axis.empty()) attributes["axis"] = std::string(axis.cf_axis);
+    axes.append(py::dict(py::arg("name") = std::string(axis.name), py::arg("whole_numbers") = axis.whole_numbers,
+                         py::arg("attributes") = attributes));
+  }
+  for (Setting setting : row.settings) {
+    const SettingRow& definition = setting_row(setting);
+    py::object default_value = py::none();
+    if (definition.default_value) default_value = py::float_(*definition.default_value);
+    settings.append(py::dict(py::arg("name") = std::string(definition.name),
+                             py::arg("meaning") = std::string(definition.meaning), py::arg("default") = default_value,
+                             py::arg("calendar") = definition.calendar_name));
+  }
+  for (const QuantityField& field : row.fields) {
+    const GridVariableDefinition& variable = grid_variable(field.variable);
+    fields.append(
+        py::dict(py::arg("name") = std::string(variable.name), py::arg("column") = std::string(variable.column),
+                 py::arg("attributes") = unit_and_names(variable.unit, field.long_name, field.standard_name)));
+  }
+  const GridAxisDefinition& time = grid_axis(GridAxis::time);
+  py::dict time_attributes = unit_and_names(time.unit, time.long_name, time.standard_name);
+  time_attributes["axis"] = std::string(time.cf_axis);
+  return py::dict(
+      py::arg("name") = std::string(row.name), py::arg("help") = std::string(row.help), py::arg("axes") = axes,
+      py::arg("settings") = settings, py::arg("fields") = fields,
+      py::arg("time") = py::dict(py::arg("name") = std::string(time.name), py::arg("attributes") = time_attributes));
+}
+
+const QuantityRow& row_named(const std::string& name) {
+  const QuantityRow* row = quantity_named(name);
+  if (!row) library::fail_argument("unknown quantity " + batch::in_quotes(name));
+  return *row;
+}
+
+library::StridedInput strided(const Values& array) {
+  library::StridedInput input{array.data(), {}};
+  for (py::ssize_t d = 0; d < array.ndim(); ++d) input.steps.push_back(array.strides(d) / py::ssize_t{sizeof(double)});
+  return input;
+}
+
+// dates: every date, contiguous; inputs: the date, the axes and the settings broadcast to
+// the result's shape, the dates' among them a view of `dates`.
+py::tuple evaluate(const std::string& name, const library::Source& source,
+                   const py::array_t<double, py::array::c_style | py::array::forcecast>& dates,
+                   const std::vector<Values>& inputs, double so, unsigned threads) {
+  const QuantityRow& row = row_named(name);
+  if (inputs.size() != 1 + row.axes.size() + row.settings.size()) {
+    library::fail_argument(std::string(row.name) + " takes " + std::to_string(row.axes.size()) + " axes and " +
+                           std::to_string(row.settings.size()) + " settings");
+  }
+  library::RowCall call;
+  call.row = &row;
+  call.shape.assign(inputs[0].shape(), inputs[0].shape() + inputs[0].ndim());
+  call.dates = {dates.data(), static_cast<std::size_t>(dates.size())};
+  call.date = strided(inputs[0]);
+  for (std::size_t a = 0; a < row.axes.size(); ++a) call.axes.push_back(strided(inputs[1 + a]));
+  for (std::size_t s = 0; s < row.settings.size(); ++s)
+    call.settings.push_back(strided(inputs[1 + row.axes.size() + s]));
+  call.so = so;
+  std::vector<py::array_t<double>> results;
+  std::vector<double*> fields;
+  for (std::size_t f = 0; f < row.fields.size(); ++f) {
+    results.emplace_back(std::vector<py::ssize_t>(call.shape.begin(), call.shape.end()));
+    fields.push_back(results.back().mutable_data());
+  }
+  std::uint64_t unconverged = 0;
+  {
+    const py::gil_scoped_release unlocked;
+    unconverged = library::row_values(source, call, fields, threads);
+  }
+  return py::make_tuple(py::cast(results), unconverged);
+}
+
+double calendar_kind(const std::string& name) {
+  const std::optional<CalendarKind> kind = calendar_named(name);
+  if (!kind) {
+    library::fail_argument("calendar: " + batch::in_quotes(name) +
+                           " is not a calendar; choose noleap, 360_day or tropical");
+  }
+  return static_cast<double>(static_cast<int>(*kind));
+}
+
+py::list calendar_attributes_of(const std::string& name, const std::vector<double>& values) {
+  const QuantityRow& row = row_named(name);
+  QuantitySettings settings;
+  for (std::size_t s = 0; s < row.settings.size() && s < values.size(); ++s) settings[row.settings[s]] = values[s];
+  py::list attributes;
+  for (const CalendarAttribute& attribute : calendar_attributes(row, settings)) {
+    if (!attribute.text.empty()) {
+      attributes.append(py::make_tuple(attribute.name, attribute.text));
+    } else {
+      attributes.append(py::make_tuple(attribute.name, attribute.numbers));
+    }
+  }
+  return attributes;
+}
+
+}  // namespace
+
+void add_rows(py::module_& module) {
+  module.def("rows", [] {
+    py::list rows;
+    for (const QuantityRow& row : all_quantity_rows()) rows.append(row_description(row));
+    return rows;
+  });
+  module.def("evaluate", &evaluate, py::arg("name"), py::arg("source"), py::arg("dates"), py::arg("inputs"),
+             py::arg("solar_constant"), py::arg("threads"));
+  module.def("calendar_kind", &calendar_kind);
+  module.def("calendar_attributes", &calendar_attributes_of);
+}
+
+}  // namespace kerbonix::python

@@ -1,0 +1,146 @@
+#include "kerbonix/kerbonix.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const std::string data = KERBONIX_DATA_DIRECTORY;
+
+struct Orbit {
+  double eccentricity, obliquity, perihelion, climatic, general;
+};
+
+int orbit_at(const kerbonix_source* source, const double* date, Orbit& out) {
+  return kerbonix_orbit(source, 1, date, &out.eccentricity, &out.obliquity, &out.perihelion, &out.climatic,
+                        &out.general);
+}
+
+TEST(CApi, ASingleOrbitGivesBackItsElementsWhateverTheDates) {
+  kerbonix_source* source = nullptr;
+  ASSERT_EQ(kerbonix_orbit_source(0.018994, 22.949, 114.42, &source), KERBONIX_OK);
+  Orbit orbit{};
+  ASSERT_EQ(orbit_at(source, nullptr, orbit), KERBONIX_OK);
+  EXPECT_EQ(orbit.eccentricity, 0.018994);
+  EXPECT_EQ(orbit.obliquity, 22.949);
+  EXPECT_NEAR(orbit.perihelion, 114.42, 1e-12);
+  // The climatic precession e sin(perihelion) of the elements given.
+  EXPECT_NEAR(orbit.climatic, 0.018994 * std::sin(114.42 * 3.141592653589793 / 180.0), 1e-16);
+  EXPECT_EQ(kerbonix_solar_constant(source), 1365.0);
+  EXPECT_STREQ(kerbonix_source_description(source), "the orbit given: 0.018994,22.949,114.42");
+  kerbonix_free_source(source);
+  kerbonix_free_source(nullptr);
+}
+
+TEST(CApi, TablesGiveNaNWhereTheyHoldNoLine) {
+  kerbonix_source* tables = nullptr;
+  ASSERT_EQ(kerbonix_table_source((data + "/default/Kerbonix.par").c_str(), 0, &tables), KERBONIX_OK);
+  const std::vector<double> dates{0.0, -0.5};
+  std::vector<double> fields(10);
+  ASSERT_EQ(kerbonix_orbit(tables, 2, dates.data(), &fields[0], &fields[2], &fields[4], &fields[6], &fields[8]),
+            KERBONIX_OK);
+  // 1950's eccentricity of the bundled tables, rounded to 32 bits as they are read.
+  EXPECT_NEAR(fields[0], 0.016724, 1e-6);
+  for (int f = 0; f < 5; ++f) EXPECT_TRUE(std::isnan(fields[2 * f + 1])) << f;
+  kerbonix_free_source(tables);
+}
+
+TEST(CApi, FailuresReturnTheirStatusAndTheirText) {
+  kerbonix_source* source = nullptr;
+  const std::string missing = data + "/no-such.par";
+  EXPECT_EQ(kerbonix_table_source(missing.c_str(), 0, &source), KERBONIX_NO_SUCH_FILE);
+  EXPECT_EQ(kerbonix_last_error(), missing + ": no such file; check --par");
+  EXPECT_EQ(source, nullptr);
+  EXPECT_EQ(kerbonix_table_source((data + "/default/elements-neg.dat").c_str(), 0, &source), KERBONIX_FILE_ERROR);
+  EXPECT_EQ(kerbonix_orbit_source(1.0, 23.0, 100.0, &source), KERBONIX_BAD_ARGUMENT);
+  EXPECT_STREQ(kerbonix_last_error(), "the eccentricity 1 is not in [0, 1)");
+  EXPECT_EQ(kerbonix_table_source(nullptr, 0, &source), KERBONIX_BAD_ARGUMENT);
+  EXPECT_EQ(kerbonix_orbit_source(0.0, 23.0, 100.0, nullptr), KERBONIX_BAD_ARGUMENT);
+  EXPECT_STREQ(kerbonix_last_error(), "the source pointer is a null pointer");
+
+  ASSERT_EQ(kerbonix_series_source("berger1978", (data + "/berger1978").c_str(), &source), KERBONIX_OK);
+  EXPECT_STREQ(kerbonix_last_error(), "");
+  Orbit orbit{};
+  EXPECT_EQ(orbit_at(source, nullptr, orbit), KERBONIX_BAD_ARGUMENT);
+  EXPECT_STREQ(kerbonix_last_error(), "the dates array is a null pointer");
+  kerbonix_free_source(source);
+}
+
+// On a circular orbit: S/pi at the equator at the equinox, S/pi cos(obliquity) there at
+// the June solstice, S sin(obliquity) at the North Pole then, nothing at the South Pole.
+TEST(CApi, TheDailyInsolationOfACircularOrbitElementByElementAndOnAGrid) {
+  kerbonix_source* circular = nullptr;
+  ASSERT_EQ(kerbonix_orbit_source(0.0, 23.44, 0.0, &circular), KERBONIX_OK);
+  const double pi = 3.141592653589793, so = 1365.0, obliquity = 23.44 * pi / 180;
+  const double latitudes[] = {0.0, 0.0, 90.0, -90.0};
+  const double longitudes[] = {0.0, 90.0, 90.0, 90.0};
+  const double expected[] = {so / pi, so / pi * std::cos(obliquity), so * std::sin(obliquity), 0.0};
+  double values[4];
+  ASSERT_EQ(kerbonix_quantity(circular, "daily-true", 4, nullptr, latitudes, longitudes, nullptr, 0.0, values),
+            KERBONIX_OK);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(values[i], expected[i], 1e-12) << i;
+
+  const double grid_latitudes[] = {0.0, 90.0, -90.0};
+  const double grid_longitudes[] = {0.0, 90.0};
+  double grid[6];
+  ASSERT_EQ(
+      kerbonix_quantity_grid(circular, "daily-true", 0.0, 3, grid_latitudes, 2, grid_longitudes, nullptr, 1361.0, grid),
+      KERBONIX_OK);
+  EXPECT_NEAR(grid[0], 1361.0 / pi, 1e-12);
+  EXPECT_NEAR(grid[3], 1361.0 * std::sin(obliquity), 1e-12);
+  EXPECT_NEAR(grid[5], 0.0, 1e-12);
+  // The grid's values are the element-wise ones, to the bit.
+  const double first[] = {90.0, -90.0}, second[] = {90.0, 90.0};
+  double pair[2];
+  ASSERT_EQ(kerbonix_quantity(circular, "daily-true", 2, nullptr, first, second, nullptr, 1361.0, pair), KERBONIX_OK);
+  EXPECT_EQ(pair[0], grid[3]);
+  EXPECT_EQ(pair[1], grid[5]);
+  kerbonix_free_source(circular);
+}
+
+TEST(CApi, QuantitiesTellTheirShapeAndRefuseWhatTheBatchProgramRefuses) {
+  std::size_t axes = 9, settings = 9, fields = 9;
+  ASSERT_EQ(kerbonix_quantity_shape("threshold", &axes, &settings, &fields), KERBONIX_OK);
+  EXPECT_EQ(axes, 1u);
+  EXPECT_EQ(settings, 1u);
+  EXPECT_EQ(fields, 2u);
+  EXPECT_EQ(kerbonix_quantity_shape("no-such", nullptr, nullptr, nullptr), KERBONIX_BAD_ARGUMENT);
+  EXPECT_STREQ(kerbonix_last_error(), "unknown quantity \"no-such\"");
+
+  kerbonix_source* circular = nullptr;
+  ASSERT_EQ(kerbonix_orbit_source(0.0, 23.44, 0.0, &circular), KERBONIX_OK);
+  const double latitude = 65.0, month = 1.5;
+  double values[3];
+  EXPECT_EQ(kerbonix_quantity(circular, "monthly", 1, nullptr, &latitude, &month, nullptr, 0.0, values),
+            KERBONIX_BAD_ARGUMENT);
+  EXPECT_STREQ(kerbonix_last_error(), "month 1.5 is not a whole number");
+  EXPECT_EQ(kerbonix_quantity(circular, "threshold", 1, nullptr, &latitude, nullptr, nullptr, 0.0, values),
+            KERBONIX_BAD_ARGUMENT);
+  EXPECT_EQ(kerbonix_quantity_grid(circular, "annual", 0.0, 1, &latitude, 2, nullptr, nullptr, 0.0, values),
+            KERBONIX_BAD_ARGUMENT);
+  // A calendar by its number; the year's length and the equinox by their defaults.
+  const double day = 1.0, calendar[] = {KERBONIX_CALENDAR_360_DAY, std::nan(""), std::nan("")};
+  EXPECT_EQ(kerbonix_quantity(circular, "true-longitude", 1, nullptr, &day, nullptr, calendar, 0.0, values),
+            KERBONIX_OK);
+  const double no_calendar[] = {7.0, std::nan(""), std::nan("")};
+  EXPECT_EQ(kerbonix_quantity(circular, "true-longitude", 1, nullptr, &day, nullptr, no_calendar, 0.0, values),
+            KERBONIX_BAD_ARGUMENT);
+  kerbonix_free_source(circular);
+}
+
+TEST(CApi, TheLastErrorBelongsToTheThread) {
+  kerbonix_source* source = nullptr;
+  ASSERT_EQ(kerbonix_orbit_source(2.0, 0.0, 0.0, &source), KERBONIX_BAD_ARGUMENT);
+  std::string other = "unset";
+  std::thread([&] { other = kerbonix_last_error(); }).join();
+  EXPECT_EQ(other, "");
+  EXPECT_STREQ(kerbonix_last_error(), "the eccentricity 2 is not in [0, 1)");
+}
+
+TEST(CApi, VersionIsTheProjects) { EXPECT_STREQ(kerbonix_version(), KERBONIX_EXPECTED_VERSION); }
+
+}  // namespace
