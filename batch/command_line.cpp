@@ -145,6 +145,36 @@ std::string setting_help(const SettingRow& setting) {
   return takers + ": " + std::string(setting.meaning);
 }
 
+// An argument as a shell reads it back: quoted unless made of characters that need none.
+std::string shell_word(const std::string& argument) {
+  const bool plain = !argument.empty() && std::all_of(argument.begin(), argument.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("@%+=:,./_-").find(c) != std::string_view::npos;
+  });
+  if (plain) return argument;
+  std::string quoted = "'";
+  for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The arguments less --threads and -o with their values, in any of the forms CLI11 reads.
+std::string history_of(const std::vector<std::string>& arguments) {
+  std::string history = "Kerbonix-batch";
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--threads" || argument == "-o" || argument == "--output") {
+      ++i;
+      continue;
+    }
+    if (argument.starts_with("--threads=") || argument.starts_with("--output=") ||
+        (argument.starts_with("-o") && !argument.starts_with("--"))) {
+      continue;
+    }
+    history += " " + shell_word(argument);
+  }
+  return history;
+}
+
 std::vector<std::string> format_names() {
   std::vector<std::string> names;
   for (const OutputFormat& format : all_output_formats()) names.emplace_back(format.name);
@@ -212,6 +242,7 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
     return InformationRequest{information->text};
   }
   if (const auto* error = std::get_if<cli::UsageError>(&outcome)) fail_usage(error->message);
+  line.history = history_of(arguments);
   return line;
 }
 

@@ -8,7 +8,6 @@
 #include "batch/parallel_run.h"
 #include "batch/point_values.h"
 #include "files/output_file.h"
-#include "quantities/calendar_settings.h"
 
 namespace kerbonix::batch {
 
@@ -25,7 +24,7 @@ std::uint64_t run_grid(const RunSetup& setup) {
   if (setup.output) file.emplace(*setup.output, setup.format->access);
   const std::unique_ptr<ResultWriter> writer = setup.format->open(
       {setup.grid, *setup.quantity, file ? &*file : nullptr, setup.output ? setup.output->string() : "standard output",
-       plan.full_box(), setup.orbits->description(), setup.so, calendar_attributes(*setup.quantity, setup.settings)});
+       plan.full_box(), setup.attributes});
   const std::uint64_t unconverged = run_chunks(plan, values, *writer, setup.threads, progress);
   writer->finish();
   progress.finish();

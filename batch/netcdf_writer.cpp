@@ -24,19 +24,27 @@ void put_text(int file, int variable, const char* attribute, std::string_view te
   if (status == NC_NOERR) status = nc_put_att_text(file, variable, attribute, text.size(), text.data());
 }
 
+struct Description {
+  GridUnit unit;
+  std::string_view long_name;
+  std::string_view comment;
+  std::string_view standard_name;
+  std::string_view cf_axis;
+};
+
 // The attributes that describe a variable, in this order; those it has not are left out.
-void put_description(int file, int variable, GridUnit unit, std::string_view long_name, std::string_view standard_name,
-                     std::string_view cf_axis, int& status) {
-  put_text(file, variable, "units", grid_unit(unit).netcdf, status);
-  put_text(file, variable, "long_name", long_name, status);
-  if (!standard_name.empty()) put_text(file, variable, "standard_name", standard_name, status);
-  if (!cf_axis.empty()) put_text(file, variable, "axis", cf_axis, status);
+void put_description(int file, int variable, const Description& description, int& status) {
+  put_text(file, variable, "units", grid_unit(description.unit).netcdf, status);
+  put_text(file, variable, "long_name", description.long_name, status);
+  if (!description.comment.empty()) put_text(file, variable, "comment", description.comment, status);
+  if (!description.standard_name.empty()) put_text(file, variable, "standard_name", description.standard_name, status);
+  if (!description.cf_axis.empty()) put_text(file, variable, "axis", description.cf_axis, status);
 }
 
 }  // namespace
 
 NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
-                           const GridBox& chunk_box, const NetcdfAttributes& attributes)
+                           const GridBox& chunk_box, std::span<const GridAttribute> attributes)
     : name_(std::move(name)) {
   // HDF5's exit handler crashes on a file whose close failed (a full disk): each file is
   // closed here, so the handler is not needed. It is turned off before the library starts.
@@ -48,11 +56,7 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
   put_text(file_, NC_GLOBAL, "title", std::string(quantity.name) + " from Kerbonix-batch", status);
   put_text(file_, NC_GLOBAL, "program", program, status);
   put_text(file_, NC_GLOBAL, "program_version", KERBONIX_VERSION, status);
-  put_text(file_, NC_GLOBAL, "solution", attributes.solution, status);
-  if (status == NC_NOERR) {
-    status = nc_put_att_double(file_, NC_GLOBAL, "solar_constant_W_m2", NC_DOUBLE, 1, &attributes.solar_constant);
-  }
-  for (const CalendarAttribute& attribute : attributes.calendar) {
+  for (const GridAttribute& attribute : attributes) {
     if (!attribute.text.empty()) {
       put_text(file_, NC_GLOBAL, attribute.name.c_str(), attribute.text, status);
     } else if (status == NC_NOERR) {
@@ -75,7 +79,8 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
     int dimension = 0, variable = 0;
     check(nc_def_dim(file_, axis_name.c_str(), dimensions[d]->values.size(), &dimension));
     check(nc_def_var(file_, axis_name.c_str(), axis.whole_numbers ? NC_INT : NC_DOUBLE, 1, &dimension, &variable));
-    put_description(file_, variable, axis.unit, axis.long_name, axis.standard_name, axis.cf_axis, status);
+    put_description(file_, variable, {axis.unit, axis.long_name, axis.comment, axis.standard_name, axis.cf_axis},
+                    status);
     check(status);
     dimension_ids.push_back(dimension);
     storage_chunk.push_back(chunk_box[d]);
@@ -91,7 +96,8 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
                      &variable));
     if (!dimension_ids.empty()) check(nc_def_var_chunking(file_, variable, NC_CHUNKED, storage_chunk.data()));
     check(nc_def_var_fill(file_, variable, NC_FILL, &fill));
-    put_description(file_, variable, definition.unit, field.long_name, field.standard_name, "", status);
+    put_description(file_, variable, {definition.unit, field.long_name, field.comment, field.standard_name, ""},
+                    status);
     check(status);
     variables_.push_back(variable);
   }

@@ -86,12 +86,19 @@ Source source_of(const CommandLine& line, const QuantityRow& quantity) {
   return source;
 }
 
-Orbit given_orbit(const std::string& text) {
+// The elements of --orbit, as typed.
+struct GivenElements {
+  double eccentricity;
+  double obliquity_deg;
+  double perihelion_deg;
+};
+
+GivenElements given_elements(const std::string& text) {
   const std::vector<std::string_view> parts = split_at(text, ',');
   if (parts.size() != 3) fail_usage("--orbit: " + in_quotes(text) + " is not E,OBLIQUITY,VARPI");
   const double e = parsed_number("--orbit", parts[0]);
   if (!(e >= 0.0 && e < 1.0)) fail_usage("--orbit: the eccentricity " + in_quotes(parts[0]) + " is not in [0, 1)");
-  return orbit_from_elements(e, parsed_number("--orbit", parts[1]), parsed_number("--orbit", parts[2]));
+  return {e, parsed_number("--orbit", parts[1]), parsed_number("--orbit", parts[2])};
 }
 
 // The menu programs' dates, written in thousands of years as the tables count them.
@@ -237,6 +244,24 @@ void set_year_tolerance(const CommandLine& line, const QuantityRow& quantity, Qu
   settings.set_year_tolerance(relative);
 }
 
+// Where the orbits come from and their publication, the command line, the solar
+// constant, the orbit given and the calendar: all that the values depend on.
+std::vector<GridAttribute> run_attributes(const CommandLine& line, const RunSetup& run, const BundledSolution* series,
+                                          const std::optional<GivenElements>& given) {
+  std::vector<GridAttribute> attributes{{"solution", run.orbits->description(), {}}};
+  if (series) attributes.push_back({"references", std::string(series->reference), {}});
+  attributes.push_back({"history", line.history, {}});
+  attributes.push_back({"solar_constant_W_m2", "", {run.so}});
+  if (given) {
+    attributes.push_back({"orbit_eccentricity", "", {given->eccentricity}});
+    attributes.push_back({"orbit_obliquity_deg", "", {given->obliquity_deg}});
+    attributes.push_back({"orbit_perihelion_deg", "", {given->perihelion_deg}});
+  }
+  const std::vector<GridAttribute> calendar = calendar_attributes(*run.quantity, run.settings);
+  attributes.insert(attributes.end(), calendar.begin(), calendar.end());
+  return attributes;
+}
+
 void refuse_input_as_output(const RunSetup& run) {
   if (!run.output) return;
   for (const InputFile& input : run.inputs) {
@@ -262,8 +287,8 @@ RunSetup set_up_run(const CommandLine& line) {
   run.threads = line.threads.value_or(std::max(1u, std::thread::hardware_concurrency()));
   std::optional<double> so;
   if (line.solar_constant) so = parsed_number("--solar-constant", *line.solar_constant);
-  std::optional<Orbit> given;
-  if (line.orbit) given = given_orbit(*line.orbit);
+  std::optional<GivenElements> given;
+  if (line.orbit) given = given_elements(*line.orbit);
   const bool date_file = line.dates && line.dates->starts_with('@');
   if (line.dates && !date_file) run.grid.time.values = parsed_list("--dates", *line.dates, false);
 
@@ -284,7 +309,9 @@ RunSetup set_up_run(const CommandLine& line) {
   switch (source) {
     case Source::fixed:
       run.grid.has_time = false;
-      run.orbits.emplace(FixedOrbit{*given}, "the orbit given: " + *line.orbit);
+      run.orbits.emplace(
+          FixedOrbit{orbit_from_elements(given->eccentricity, given->obliquity_deg, given->perihelion_deg)},
+          "the orbit given: " + *line.orbit);
       break;
     case Source::series:
       use_series(line, *series_named(line), run);
@@ -294,6 +321,7 @@ RunSetup set_up_run(const CommandLine& line) {
       break;
   }
   refuse_input_as_output(run);
+  run.attributes = run_attributes(line, run, source == Source::series ? series_named(line) : nullptr, given);
   return run;
 }
 

@@ -58,8 +58,8 @@ bool takes_calendar(const QuantityRow& row) {
   return std::find(row.settings.begin(), row.settings.end(), Setting::calendar) != row.settings.end();
 }
 
-std::vector<CalendarAttribute> calendar_attributes(const QuantityRow& row, const QuantitySettings& settings) {
-  std::vector<CalendarAttribute> attributes;
+std::vector<GridAttribute> calendar_attributes(const QuantityRow& row, const QuantitySettings& settings) {
+  std::vector<GridAttribute> attributes;
   const bool angular_months = std::find(row.axes.begin(), row.axes.end(), GridAxis::angular_month) != row.axes.end() ||
                               row.quantity == Quantity::calendar_effect;
   if (angular_months) {

@@ -8,6 +8,7 @@
 // share, in one YearIntegrals.
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "astro/angular_months.h"
@@ -216,52 +217,86 @@ constexpr Setting interval[] = {Setting::from_longitude, Setting::to_longitude};
 constexpr Setting threshold_level[] = {Setting::level};
 constexpr Setting calendar_settings[] = {Setting::calendar, Setting::year_length, Setting::equinox};
 
+// CF's name of the insolation; the energies, durations and angles have none.
+constexpr std::string_view incoming_flux = "toa_incoming_shortwave_flux";
+
+// The means are over a day, a month or a year of the orbit of each date, never over the
+// dates: the files say so in words, with no cell_methods.
 constexpr QuantityField daily_fields[] = {
-    {GridVariable::insolation, "daily mean insolation at the top of the atmosphere", ""}};
-constexpr QuantityField monthly_fields[] = {
-    {GridVariable::insolation, "monthly mean insolation at the top of the atmosphere", ""}};
-constexpr QuantityField annual_global_fields[] = {
-    {GridVariable::insolation, "annual mean insolation at the top of the atmosphere over the globe", ""}};
+    {GridVariable::insolation, "daily mean insolation",
+     "at the top of the atmosphere, the mean over one day at the orbit of each date, not a mean over the time axis",
+     incoming_flux}};
+constexpr QuantityField monthly_fields[] = {{GridVariable::insolation, "monthly mean insolation",
+                                             "at the top of the atmosphere, the mean over a month of 30 degrees of "
+                                             "mean longitude at the orbit of each date, not a mean over the time axis",
+                                             incoming_flux}};
+constexpr QuantityField annual_global_fields[] = {{GridVariable::insolation, "global annual mean insolation",
+                                                   "at the top of the atmosphere, the mean over the globe and one year "
+                                                   "at the orbit of each date, not a mean over the time axis",
+                                                   incoming_flux}};
 constexpr QuantityField orbit_fields[] = {
     {GridVariable::eccentricity, "eccentricity of the Earth's orbit", ""},
     {GridVariable::obliquity, "obliquity of the ecliptic", ""},
-    {GridVariable::perihelion_longitude, "longitude of perihelion from the moving vernal equinox", ""},
-    {GridVariable::climatic_precession, "climatic precession, e sin(longitude of perihelion)", ""},
-    {GridVariable::general_precession, "general precession in longitude, not reduced", ""},
+    {GridVariable::perihelion_longitude, "longitude of perihelion", "from the moving vernal equinox"},
+    {GridVariable::climatic_precession, "climatic precession", "e sin(longitude of perihelion)"},
+    {GridVariable::general_precession, "general precession in longitude", "accumulated, not reduced to a turn"},
 };
 constexpr QuantityField annual_fields[] = {
-    {GridVariable::insolation, "annual mean insolation at the top of the atmosphere", ""}};
+    {GridVariable::insolation, "annual mean insolation",
+     "at the top of the atmosphere, the mean over one year at the orbit of each date, not a mean over the time axis",
+     incoming_flux}};
 constexpr QuantityField integrated_fields[] = {
-    {GridVariable::energy, "insolation received between the two true longitudes", ""},
-    {GridVariable::insolation, "mean insolation between the two true longitudes", ""}};
+    {GridVariable::energy, "energy between the two true longitudes",
+     "the insolation at the top of the atmosphere summed over the time the Earth takes from one true longitude to "
+     "the other"},
+    {GridVariable::insolation, "mean insolation between the longitudes",
+     "at the top of the atmosphere, the mean over the time the Earth takes from one true longitude to the other, not a "
+     "mean over the time axis",
+     incoming_flux}};
 constexpr QuantityField caloric_summer_fields[] = {
-    {GridVariable::energy, "insolation received in the caloric summer half-year", ""}};
+    {GridVariable::energy, "energy of the caloric summer half-year",
+     "the insolation at the top of the atmosphere summed over the half of the year whose days each receive more than "
+     "any day of the other half"}};
 constexpr QuantityField caloric_winter_fields[] = {
-    {GridVariable::energy, "insolation received in the caloric winter half-year", ""}};
+    {GridVariable::energy, "energy of the caloric winter half-year",
+     "the insolation at the top of the atmosphere summed over the half of the year whose days each receive less than "
+     "any day of the other half"}};
 constexpr QuantityField threshold_fields[] = {
-    {GridVariable::energy, "insolation received on the days at or above the threshold", ""},
-    {GridVariable::duration, "days at or above the threshold", ""}};
+    {GridVariable::energy, "energy of the days at or above the level",
+     "the insolation at the top of the atmosphere summed over the days whose daily mean reaches the level"},
+    {GridVariable::duration, "days at or above the level", "the days whose daily mean insolation reaches the level"}};
 constexpr QuantityField day_length_fields[] = {
-    {GridVariable::day_length, "hours between sunrise and sunset, without refraction", ""}};
+    {GridVariable::day_length, "hours between sunrise and sunset", "without refraction"}};
 
-constexpr QuantityField true_longitude_fields[] = {
-    {GridVariable::sun_true_longitude, "true longitude of the Sun at the middle of the day", ""}};
-constexpr QuantityField calendar_day_fields[] = {
-    {GridVariable::calendar_time, "calendar time when the Sun reaches the longitude", ""},
-    {GridVariable::calendar_day, "calendar day when the Sun reaches the longitude", ""}};
-constexpr QuantityField daily_calendar_fields[] = {
-    {GridVariable::insolation, "mean insolation over the calendar day", ""}};
+constexpr QuantityField true_longitude_fields[] = {{GridVariable::sun_true_longitude,
+                                                    "true longitude at the middle of the day",
+                                                    "the true longitude of the Sun at the middle of the calendar day"}};
+constexpr QuantityField calendar_day_fields[] = {{GridVariable::calendar_time, "calendar time at the true longitude",
+                                                  "days since 1 January 00:00 when the Sun reaches the true longitude"},
+                                                 {GridVariable::calendar_day, "calendar day at the true longitude",
+                                                  "the calendar day in which the Sun reaches the true longitude"}};
+constexpr QuantityField daily_calendar_fields[] = {{GridVariable::insolation, "mean insolation over the calendar day",
+                                                    "at the top of the atmosphere, the mean over the calendar day at "
+                                                    "the orbit of each date, not a mean over the time axis",
+                                                    incoming_flux}};
 constexpr QuantityField monthly_calendar_fields[] = {
-    {GridVariable::insolation, "mean insolation over the calendar month", ""},
-    {GridVariable::period_start, "calendar time when the month begins", ""},
-    {GridVariable::period_end, "calendar time when the month ends", ""}};
+    {GridVariable::insolation, "mean insolation over the calendar month",
+     "at the top of the atmosphere, the mean over the calendar month at the orbit of each date, not a mean over the "
+     "time axis",
+     incoming_flux},
+    {GridVariable::period_start, "calendar time when the month begins", "days since 1 January 00:00"},
+    {GridVariable::period_end, "calendar time when the month ends", "days since 1 January 00:00"}};
 constexpr QuantityField monthly_angular_fields[] = {
-    {GridVariable::insolation, "mean insolation over the angular month", ""},
+    {GridVariable::insolation, "mean insolation over the angular month",
+     "at the top of the atmosphere, the mean over the angular month at the orbit of each date, not a mean over the "
+     "time axis",
+     incoming_flux},
     {GridVariable::arc_start, "true longitude where the month begins", ""},
     {GridVariable::arc_end, "true longitude where the month ends", ""},
     {GridVariable::duration, "days the angular month lasts", ""}};
 constexpr QuantityField calendar_effect_fields[] = {
-    {GridVariable::calendar_effect, "mean insolation over the calendar month minus that over the angular month", ""}};
+    {GridVariable::calendar_effect, "calendar minus angular monthly mean",
+     "the mean insolation over the calendar month minus that over the angular month of the same number"}};
 
 constexpr QuantityRow rows[] = {
     {.quantity = Quantity::daily_true,
@@ -426,6 +461,19 @@ constexpr bool every_row_computes() {
 }
 static_assert(every_row_computes(),
               "each row has a point function and a field, at most three place axes, two where it has a date function");
+
+constexpr bool long_names_are_short() {
+  for (const QuantityRow& row : rows) {
+    for (const QuantityField& field : row.fields) {
+      if (field.long_name.size() > max_long_name) return false;
+    }
+  }
+  for (const GridAxisDefinition& axis : grid_axes) {
+    if (axis.long_name.size() > max_long_name) return false;
+  }
+  return true;
+}
+static_assert(long_names_are_short(), "long names of at most 40 characters, the rest in the comment");
 
 }  // namespace
 

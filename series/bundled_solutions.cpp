@@ -12,10 +12,14 @@ namespace {
 constexpr BundledSolution solutions[] = {
     {"berger1978", -1000.0, 1000.0,
      "dates beyond 1000 kyr from 1950 lie outside the span of the berger1978 series (about a million years either "
-     "way)"},
+     "way)",
+     "Berger, A. (1978). Long-term variations of daily insolation and Quaternary climatic changes. Journal of the "
+     "Atmospheric Sciences, 35(12), 2362-2367."},
     {"berger1990", -5000.0, 1000.0,
      "dates before -5000 or after 1000 kyr lie outside the span of the berger1990 series (the last five million "
-     "years and the next million)"},
+     "years and the next million)",
+     "Berger, A. and Loutre, M. F. (1991). Insolation values for the climate of the last 10 million years. "
+     "Quaternary Science Reviews, 10(4), 297-317."},
 };
 
 std::filesystem::path program_directory() {

@@ -124,7 +124,7 @@ TEST_F(BatchOutput, NetcdfHoldsTheCsvValuesWithTheirCoordinates) {
   expect_same_bits(insolation.values, csv);
   EXPECT_TRUE(std::isnan(insolation.values[5 * 12]));  // the date the tables do not hold
   EXPECT_EQ(read_variable(dir_ / "out.nc", "time").values, (std::vector<double>{-2, -0.5, 0}));
-  EXPECT_EQ(read_variable(dir_ / "out.nc", "time").units, "ka");
+  EXPECT_EQ(read_variable(dir_ / "out.nc", "time").units, "kyr");
   EXPECT_EQ(read_variable(dir_ / "out.nc", "latitude").values, (std::vector<double>{-60, -30, 0, 30, 60}));
   EXPECT_EQ(read_variable(dir_ / "out.nc", "month").values.back(), 12.0);
 
@@ -133,13 +133,13 @@ TEST_F(BatchOutput, NetcdfHoldsTheCsvValuesWithTheirCoordinates) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   const std::string header = read_file(header_dump);
   for (const char* line : {"\tdouble insolation(time, latitude, month) ;", "\t\tinsolation:_FillValue = NaN ;",
-                           "\t\tinsolation:units = \"W m-2\" ;", "\t\ttime:units = \"ka\" ;",
+                           "\t\tinsolation:units = \"W m-2\" ;", "\t\ttime:units = \"kyr\" ;",
                            "\t\tlatitude:units = \"degrees_north\" ;", "\t\t:Conventions = \"CF-1.8\" ;",
                            "\t\t:program = \"Kerbonix-batch\" ;", "\t\t:program_version = \"" KERBONIX_VERSION "\" ;",
                            "\t\t:solution = \"tables of Kerbonix.par\" ;", "\t\t:solar_constant_W_m2 = 1365. ;"}) {
     EXPECT_NE(header.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << header;
   }
-  EXPECT_EQ(header.find("calendar"), std::string::npos);
+  EXPECT_EQ(header.find("\t\t:calendar"), std::string::npos);  // no calendar attribute
 }
 
 // Without --format, an output file ending in .nc (of any case) is NetCDF; any other is CSV.

@@ -14,56 +14,10 @@
 #include "plot/batch_netcdf.h"
 #include "quantities/quantity.h"
 #include "tests/e2e/batch_run.h"
+#include "tests/e2e/quantity_arguments.h"
 
 namespace kerbonix::e2e {
 namespace {
-
-// A few values of each axis; the month axis takes whole months.
-std::string values_of(GridAxis axis) {
-  switch (axis) {
-    case GridAxis::time:
-      return "-1,-0.5,0";  // -0.5: between two lines of the tables
-    case GridAxis::latitude:
-      return "-65,0,41,65";
-    case GridAxis::true_longitude:
-    case GridAxis::mean_longitude:
-      return "0,90,270";
-    case GridAxis::calendar_day:
-      return "1,80,360";
-    case GridAxis::month:
-    case GridAxis::calendar_month:
-    case GridAxis::angular_month:
-      break;
-  }
-  return "1,7";
-}
-
-std::string value_of(Setting setting) {
-  switch (setting) {
-    case Setting::from_longitude:
-      return "0";
-    case Setting::to_longitude:
-      return "180";
-    case Setting::calendar:
-      return "360_day";
-    case Setting::year_length:
-      return "365.25";
-    case Setting::equinox:
-      return "80";
-    case Setting::level:
-      break;
-  }
-  return "300";
-}
-
-std::vector<std::string> arguments_of(const QuantityRow& row) {
-  std::vector<std::string> arguments{std::string(row.name), "--dates", values_of(GridAxis::time)};
-  for (GridAxis axis : row.axes)
-    arguments.insert(arguments.end(), {std::string(batch::axis_option(axis).option), values_of(axis)});
-  for (Setting setting : row.settings)
-    arguments.insert(arguments.end(), {batch::setting_option(setting), value_of(setting)});
-  return arguments;
-}
 
 bool same_double(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 

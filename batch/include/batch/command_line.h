@@ -32,6 +32,9 @@ struct CommandLine {
   std::optional<std::string> format;
   std::optional<std::string> output;
   std::optional<unsigned> threads;
+  // The command line as the files record it: without --threads and -o, which change
+  // nothing in them, so that their bytes are the same for any number of threads.
+  std::string history;
 };
 
 // The option that gives the values of an axis; the two longitudes share --longitude.

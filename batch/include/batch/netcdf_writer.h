@@ -1,25 +1,20 @@
 // The NetCDF format (netCDF-4, CF conventions): a dimension and a coordinate variable
-// per axis, the result variables with units and a NaN _FillValue, global attributes
-// naming the program, its version, the solution and the solar constant. Each chunk is
+// per axis, the result variables with units, names and comments and a NaN _FillValue,
+// global attributes naming the program and its version, then the run's own. Each chunk is
 // written as one hyperslab, so memory stays bounded whatever the size of the grid.
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "batch/grid.h"
-#include "quantities/calendar_settings.h"
+#include "output_format/grid_attribute.h"
 #include "quantities/quantity.h"
 #include "batch/result_writer.h"
 
 namespace kerbonix::batch {
-
-struct NetcdfAttributes {
-  std::string solution;
-  double solar_constant;
-  std::vector<CalendarAttribute> calendar;
-};
 
 class NetcdfWriter : public ResultWriter {
  public:
@@ -27,7 +22,7 @@ class NetcdfWriter : public ResultWriter {
   // names the output in error messages. chunk_box is the largest chunk of the plan:
   // the storage chunks of the result variables.
   NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
-               const GridBox& chunk_box, const NetcdfAttributes& attributes);
+               const GridBox& chunk_box, std::span<const GridAttribute> attributes);
   ~NetcdfWriter() override;
 
   void reserve(ChunkResult& result, std::size_t max_points, std::size_t fields) const override;

@@ -13,7 +13,7 @@
 #include "batch/grid.h"
 #include "batch/result_writer.h"
 #include "files/output_file.h"
-#include "quantities/calendar_settings.h"
+#include "output_format/grid_attribute.h"
 #include "quantities/quantity.h"
 
 namespace kerbonix::batch {
@@ -22,12 +22,10 @@ namespace kerbonix::batch {
 struct WriterTarget {
   const Grid& grid;
   const QuantityRow& quantity;
-  files::OutputFile* file;  // null for standard output
-  std::string name;         // the output in error messages
-  GridBox chunk_box;        // the largest chunk of the plan
-  std::string solution;     // where the orbits come from
-  double so;
-  std::vector<CalendarAttribute> calendar;  // the calendar of the calendar quantities
+  files::OutputFile* file;                // null for standard output
+  std::string name;                       // the output in error messages
+  GridBox chunk_box;                      // the largest chunk of the plan
+  std::vector<GridAttribute> attributes;  // what the run records of itself, in order
 };
 
 struct OutputFormat {

@@ -13,6 +13,7 @@
 #include "batch/grid.h"
 #include "batch/orbit_source.h"
 #include "batch/output_formats.h"
+#include "output_format/grid_attribute.h"
 #include "quantities/quantity.h"
 
 namespace kerbonix::batch {
@@ -33,7 +34,8 @@ struct RunSetup {
   std::optional<std::filesystem::path> output;  // standard output without
   unsigned threads = 1;
   std::vector<InputFile> inputs;
-  std::vector<std::string> warnings;  // one line each, for standard error
+  std::vector<std::string> warnings;      // one line each, for standard error
+  std::vector<GridAttribute> attributes;  // what the output records of the run
 };
 
 // Throws BatchError: usage for options that do not fit together or cannot be read,

@@ -3,6 +3,7 @@
 // reads them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -27,7 +28,7 @@ struct GridUnitDefinition {
 };
 
 inline constexpr GridUnitDefinition grid_units[] = {
-    {GridUnit::thousand_years, "ka"},
+    {GridUnit::thousand_years, "kyr"},
     {GridUnit::degrees_north, "degrees_north"},
     {GridUnit::degree, "degree"},
     {GridUnit::one, "1"},
@@ -50,33 +51,42 @@ enum class GridAxis {
   angular_month
 };
 
+// CF's long names are short: at most this many characters, the rest in a comment.
+inline constexpr std::size_t max_long_name = 40;
+
 struct GridAxisDefinition {
   GridAxis axis;
   std::string_view name;    // NetCDF dimension and coordinate variable
   std::string_view column;  // CSV column
   GridUnit unit;
   std::string_view long_name;
+  std::string_view comment;        // what the long name leaves out
   std::string_view standard_name;  // CF, where it has one
-  std::string_view cf_axis;        // the CF axis attribute, where it has one
+  std::string_view cf_axis;        // CF's axis attribute: T for the dates, Y for latitudes
   bool whole_numbers;              // month numbers: integers in both files
 };
 
 inline constexpr GridAxisDefinition grid_axes[] = {
-    {GridAxis::time, "time", "date_kyr", GridUnit::thousand_years,
-     "time in thousands of years after 1950 (negative in the past)", "", "T", false},
-    {GridAxis::latitude, "latitude", "latitude_deg", GridUnit::degrees_north, "latitude", "latitude", "", false},
+    {GridAxis::time, "time", "date_kyr", GridUnit::thousand_years, "thousands of years after 1950",
+     "negative in the past; a span of time from 1950, not a date of a calendar", "", "T", false},
+    {GridAxis::latitude, "latitude", "latitude_deg", GridUnit::degrees_north, "latitude", "", "latitude", "Y", false},
     {GridAxis::true_longitude, "true_longitude", "true_longitude_deg", GridUnit::degree,
-     "true longitude from the vernal equinox (90 at the June solstice)", "", "", false},
+     "true longitude from the vernal equinox", "the Earth's place on its orbit: 90 at the June solstice", "", "",
+     false},
     {GridAxis::mean_longitude, "mean_longitude", "mean_longitude_deg", GridUnit::degree,
-     "mean longitude from the vernal equinox (90 near the June solstice)", "", "", false},
-    {GridAxis::month, "month", "month", GridUnit::one,
-     "month of 30 degrees of mean longitude (month 4 begins at the vernal equinox)", "", "", true},
-    {GridAxis::calendar_day, "day", "day", GridUnit::one, "calendar day of the year (1 begins on 1 January)", "", "",
-     true},
+     "mean longitude from the vernal equinox",
+     "the place on the orbit of an Earth at constant speed, proportional to time: 90 near the June solstice", "", "",
+     false},
+    {GridAxis::month, "month", "month", GridUnit::one, "month of 30 degrees of mean longitude",
+     "not a calendar month: month 1 begins at the December solstice, month 4 at the March equinox, each a twelfth of "
+     "the year in mean longitude",
+     "", "", true},
+    {GridAxis::calendar_day, "day", "day", GridUnit::one, "calendar day of the year",
+     "day 1 begins on 1 January at 00:00", "", "", true},
     {GridAxis::calendar_month, "calendar_month", "calendar_month", GridUnit::one, "calendar month (1 is January)", "",
-     "", true},
-    {GridAxis::angular_month, "angular_month", "angular_month", GridUnit::one,
-     "angular month, a fixed arc of true longitude (1 is January)", "", "", true},
+     "", "", true},
+    {GridAxis::angular_month, "angular_month", "angular_month", GridUnit::one, "angular month (1 is January)",
+     "a fixed arc of true longitude; the starts in the global attribute angular_month_starts_deg", "", "", true},
 };
 static_assert(rows_in_enumeration_order(grid_axes, &GridAxisDefinition::axis));
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "astro/calendar.h"
+#include "output_format/grid_attribute.h"
 #include "output_format/grid_files.h"
 #include "quantities/quantity.h"
 #include "quantities/settings.h"
@@ -24,17 +25,10 @@ std::string calendar_settings_fault(const QuantitySettings& settings);
 // year, a month that is not 1 to 12; empty when nothing is, and for other axes.
 std::string calendar_place_fault(GridAxis axis, double value, const Calendar& calendar);
 
-// A global attribute of a grid file: text, or numbers when the text is empty.
-struct CalendarAttribute {
-  std::string name;
-  std::string text;
-  std::vector<double> numbers;
-};
-
 // For a quantity of the calendar: the calendar's name (as the CF calendar attribute for
 // noleap and 360_day), its year, the orbit's year, the equinox and the months' starts;
 // for one of the angular months their starts in true longitude. Nothing for the others.
-std::vector<CalendarAttribute> calendar_attributes(const QuantityRow& row, const QuantitySettings& settings);
+std::vector<GridAttribute> calendar_attributes(const QuantityRow& row, const QuantitySettings& settings);
 
 // Whether the quantity takes the calendar's settings.
 bool takes_calendar(const QuantityRow& row);

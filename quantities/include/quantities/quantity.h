@@ -49,9 +49,10 @@ inline constexpr std::size_t quantity_count = 0 KERBONIX_QUANTITIES(KERBONIX_QUA
 enum class CostClass { date, point, integral, monthly };
 
 struct QuantityField {
-  GridVariable variable;  // its name and unit in the grid files
-  std::string_view long_name;
-  std::string_view standard_name;  // CF, where it has one
+  GridVariable variable;                // its name and unit in the grid files
+  std::string_view long_name;           // at most max_long_name characters
+  std::string_view comment;             // what the long name leaves out
+  std::string_view standard_name = {};  // CF, where it has one
 };
 
 // The values of a point's place axes in the quantity's order, as given: degrees north,

@@ -16,6 +16,7 @@ struct BundledSolution {
   double first_kyr;  // the span, in thousands of years after 1950
   double last_kyr;
   std::string_view beyond_span;  // the warning for dates outside it, without "warning: "
+  std::string_view reference;    // the publication of the series
 };
 
 std::span<const BundledSolution> bundled_solutions();
