@@ -1,38 +1,54 @@
 #include "tests/support/special_files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 
 namespace kerbonix::testing {
 
-PipeReader::PipeReader(std::filesystem::path path) : path_(std::move(path)) {
-  if (mkfifo(path_.c_str(), 0644) != 0) throw std::runtime_error("cannot make the pipe " + path_.string());
+// Opened without blocking, the pipe's reading end is there before any writer; poll tells
+// of bytes to read, or of the writers gone once one came; the thread looks at stop_ every
+// 20 ms.
+PipeReader::PipeReader(std::filesystem::path path) {
+  if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("cannot make the pipe " + path.string());
+  descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor_ < 0) throw std::runtime_error("cannot open the pipe " + path.string());
   reader_ = std::thread([this] {
-    const int descriptor = open(path_.c_str(), O_RDONLY);
-    opened_ = true;
-    if (descriptor < 0) return;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = read(descriptor, buffer, sizeof buffer)) > 0) bytes_.append(buffer, static_cast<std::size_t>(got));
-    close(descriptor);
+    pollfd event{descriptor_, POLLIN, 0};
+    while (!stop_) {
+      if (poll(&event, 1, 20) <= 0) continue;
+      if (event.revents & POLLIN) {
+        read_available();
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the writers gone, until stop_
+      }
+    }
   });
 }
 
-PipeReader::~PipeReader() { finish(); }
+PipeReader::~PipeReader() {
+  finish();
+  close(descriptor_);
+}
+
+void PipeReader::read_available() {
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(descriptor_, buffer, sizeof buffer)) > 0) bytes_.append(buffer, static_cast<std::size_t>(got));
+}
 
 std::string PipeReader::finish() {
-  if (!reader_.joinable()) return bytes_;
-  if (!opened_) {
-    // A writer that opens and closes at once, so that the reader's open returns.
-    const int descriptor = open(path_.c_str(), O_WRONLY);
-    if (descriptor >= 0) close(descriptor);
+  if (reader_.joinable()) {
+    stop_ = true;
+    reader_.join();
+    read_available();
   }
-  reader_.join();
   return bytes_;
 }
 

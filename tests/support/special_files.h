@@ -10,8 +10,9 @@
 
 namespace kerbonix::testing {
 
-// Makes a named pipe and reads it in a thread from the first writer's open until every
-// writer has closed it.
+// Makes a named pipe, holds it open for reading, and reads it in a thread until every
+// writer that came has closed it. A pipe that no writer opens (because a program replaced
+// it, say) is never waited for.
 class PipeReader {
  public:
   explicit PipeReader(std::filesystem::path path);
@@ -19,14 +20,15 @@ class PipeReader {
   PipeReader(const PipeReader&) = delete;
   PipeReader& operator=(const PipeReader&) = delete;
 
-  // Waits for the end of the writing (ending it at once when nothing has opened the pipe)
-  // and returns the bytes read.
+  // For a call once the writers are done: stops the reading and returns every byte written.
   std::string finish();
 
  private:
-  std::filesystem::path path_;
+  void read_available();
+
+  int descriptor_ = -1;
   std::string bytes_;
-  std::atomic<bool> opened_ = false;
+  std::atomic<bool> stop_ = false;
   std::thread reader_;
 };
 
