@@ -9,6 +9,8 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/tools/table_test_support.h"
+#include "series/orbital_series.h"
+#include "series/series_coefficients.h"
 #include "tables/table_text.h"
 
 namespace kerbonix::tables {
@@ -179,6 +181,20 @@ const DecimalCase decimal_cases[] = {
 
 TEST(TablesShortestDecimal, WritesTheShortestExactForm) {
   for (const DecimalCase& decimal : decimal_cases) EXPECT_EQ(shortest_decimal(decimal.value), decimal.text);
+}
+
+// The dates are shared out among threads in blocks; the texts are those of one thread
+// for any count, more threads than dates included.
+TEST(TablesThreads, GiveTheTextsOfOneThread) {
+  const OrbitalSeries series(read_series_coefficients(testing::bundled_coefficients_directory("berger1990")));
+  for (const TableSpan span : {TableSpan{-40.0, 30.0, 1.0}, TableSpan{0.0, 0.0, 1.0}, TableSpan{-3.0, 0.0, 1.0}}) {
+    SCOPED_TRACE(span.from_kyr);
+    const TableTexts one = build_table_texts(series, span, 1);
+    for (const unsigned threads : {2u, 7u, 100u}) {
+      const TableTexts many = build_table_texts(series, span, threads);
+      for (std::size_t i = 0; i < one.size(); ++i) EXPECT_EQ(many[i].text, one[i].text) << threads << " threads";
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // before anything is written.
 #include "tables/generate_tables.h"
 
+#include <algorithm>
 #include <iterator>
+#include <thread>
 
 #include "series/series_coefficients.h"
 #include "tables/import_grid.h"
@@ -26,7 +28,7 @@ std::vector<TableFile> generated_files(const OrbitalSeries& series, const TableS
                            .oldest_kyr = oldest_date_kyr(span),
                            .newest_kyr = newest_date_kyr(span)};
   const ImportGrid grid = even_grid(dates.oldest_kyr, dates.newest_kyr, span.step_kyr);
-  TableTexts tables = build_table_texts(series, span);
+  TableTexts tables = build_table_texts(series, span, std::max(1u, std::thread::hardware_concurrency()));
   std::vector<TableFile> files(std::make_move_iterator(tables.begin()), std::make_move_iterator(tables.end()));
   files.push_back({parameter_file_name, parameter_file_text(grid, dates, solar_constant)});
   return files;

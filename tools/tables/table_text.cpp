@@ -2,8 +2,11 @@
 // ω̃ (degrees); a precession line holds date, ε and ψ (radians).
 #include "tables/table_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <thread>
+#include <vector>
 
 #include "astro/degrees.h"
 
@@ -70,18 +73,41 @@ double oldest_date_kyr(const TableSpan& span) { return -grid_date(past_dates(spa
 
 double newest_date_kyr(const TableSpan& span) { return grid_date(future_dates(span) - 1, span.step_kyr).kyr; }
 
-TableTexts build_table_texts(const OrbitalSeries& series, const TableSpan& span) {
-  TableTexts tables = empty_table_texts();
+TableTexts build_table_texts(const OrbitalSeries& series, const TableSpan& span, unsigned threads) {
+  // The dates of both halves in the order of the files, past then future.
+  struct HalfDate {
+    GridDate date;
+    double sign;
+  };
+  std::vector<HalfDate> dates;
   const std::size_t counts[] = {past_dates(span), future_dates(span)};
+  dates.reserve(counts[0] + counts[1]);
   for (const int half : {0, 1}) {
-    const double sign = half == 0 ? -1.0 : 1.0;
-    for (std::size_t k = 0; k < counts[half]; ++k) {
-      const GridDate date = grid_date(k, span.step_kyr);
-      // Date 0 is written as "0", not "-0".
-      const OrbitAtTime orbit = series.at(sign * date.years + 0.0);
-      const TableEntry entry = table_entry(sign * date.kyr + 0.0, orbit, radians_from_degrees(orbit.obliquity_deg));
-      append_table_entry(tables[2 * half], tables[2 * half + 1], entry);
+    for (std::size_t k = 0; k < counts[half]; ++k)
+      dates.push_back({grid_date(k, span.step_kyr), half == 0 ? -1.0 : 1.0});
+  }
+
+  // Each date is summed on its own, so that how the dates are shared out changes nothing.
+  // Date 0 is evaluated and written as 0, not -0.
+  std::vector<OrbitAtTime> orbits(dates.size());
+  const std::size_t workers = std::clamp<std::size_t>(threads, 1, dates.size());
+  {
+    std::vector<std::jthread> running;
+    for (std::size_t w = 0; w < workers; ++w) {
+      running.emplace_back([&, w] {
+        for (std::size_t i = w * dates.size() / workers; i < (w + 1) * dates.size() / workers; ++i) {
+          orbits[i] = series.at(dates[i].sign * dates[i].date.years + 0.0);
+        }
+      });
     }
+  }
+
+  TableTexts tables = empty_table_texts();
+  for (std::size_t i = 0; i < dates.size(); ++i) {
+    const std::size_t half = i < counts[0] ? 0 : 1;
+    const TableEntry entry =
+        table_entry(dates[i].sign * dates[i].date.kyr + 0.0, orbits[i], radians_from_degrees(orbits[i].obliquity_deg));
+    append_table_entry(tables[2 * half], tables[2 * half + 1], entry);
   }
   return tables;
 }

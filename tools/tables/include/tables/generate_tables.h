@@ -15,7 +15,8 @@
 namespace kerbonix::tables {
 
 // The four tables and their Kerbonix.par, which runs from the oldest date to 0 at the
-// step, as an import writes it; writer names the options that chose the series.
+// step, as an import writes it; writer names the options that chose the series. The
+// dates are summed on every core.
 std::vector<TableFile> generated_files(const OrbitalSeries& series, const TableSpan& span, std::string_view writer,
                                        double solar_constant);
 

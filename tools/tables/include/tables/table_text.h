@@ -82,7 +82,8 @@ std::size_t table_date_count(const TableSpan& span);
 double oldest_date_kyr(const TableSpan& span);
 double newest_date_kyr(const TableSpan& span);
 
-// The four tables of the series over the span.
-TableTexts build_table_texts(const OrbitalSeries& series, const TableSpan& span);
+// The four tables of the series over the span, its dates shared out among threads; the
+// texts are the same for any number of threads.
+TableTexts build_table_texts(const OrbitalSeries& series, const TableSpan& span, unsigned threads);
 
 }  // namespace kerbonix::tables
