@@ -1,10 +1,11 @@
 // Every quantity's grid files from the batch program, CSV and NetCDF, read back by the
 // plotter's readers: the axes of the quantity's row, dates first, each field as --column
-// names it in either file, with its unit, and the same doubles in both files, NaN where
-// the tables hold no orbit.
+// names it in either file, with its unit and the long name of its row that begins a
+// chart's title, and the same doubles in both files, NaN where the tables hold no orbit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,19 @@ namespace kerbonix::e2e {
 namespace {
 
 bool same_double(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// A chart's title begins with the long name of the field in its row.
+std::string title_of(const QuantityField& field) {
+  std::string title(field.long_name);
+  title.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(title.front())));
+  return title;
+}
+
+// Rows whose CSV files have the same columns as another row's: their CSV files do not
+// say which quantity they hold, and a chart of them is titled by its variable.
+bool csv_names_the_quantity(const QuantityRow& row) {
+  return row.quantity != Quantity::caloric_summer && row.quantity != Quantity::caloric_winter;
+}
 
 TEST(BatchPlotRoundTrip, EveryQuantitysFilesReadBackByThePlotter) {
   testing::ScratchDirectory dir;
@@ -54,6 +68,8 @@ TEST(BatchPlotRoundTrip, EveryQuantitysFilesReadBackByThePlotter) {
           EXPECT_EQ(table->axes[a].values, csv.axes[a].values);
         }
         EXPECT_EQ(table->quantity.name, variable.name);
+        const bool titled_by_row = table == &netcdf || table == &netcdf_by_column || csv_names_the_quantity(row);
+        EXPECT_EQ(plot::quantity_name(table->quantity), titled_by_row ? title_of(field) : "Energy");
         EXPECT_EQ(table->quantity.unit, csv.quantity.unit);
         EXPECT_EQ(table->quantity.unit.empty(), variable.unit == GridUnit::one);
         ASSERT_EQ(table->values.size(), points);

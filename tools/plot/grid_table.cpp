@@ -61,20 +61,22 @@ std::size_t chosen_value(const std::vector<std::string>& names, const std::optio
 
 ValueQuantity quantity_of_column(const std::string& column) {
   const std::optional<GridVariable> variable = grid_variable_of_column(column);
-  if (!variable) return {column, ""};
+  if (!variable) return {column, "", ""};
   const GridVariableDefinition& definition = grid_variable(*variable);
-  return {std::string(definition.name), shown(definition.unit)};
+  return {std::string(definition.name), shown(definition.unit), ""};
 }
 
 ValueQuantity quantity_of_variable(const std::string& name, const std::string& netcdf_units) {
   const std::optional<GridUnit> unit = grid_unit_of_netcdf(netcdf_units);
-  return {name, unit ? shown(*unit) : netcdf_units};
+  return {name, unit ? shown(*unit) : netcdf_units, ""};
 }
 
-std::string quantity_name(const ValueQuantity& quantity) { return words_of(quantity.name); }
+std::string quantity_name(const ValueQuantity& quantity) {
+  return words_of(quantity.long_name.empty() ? quantity.name : quantity.long_name);
+}
 
 std::string quantity_title(const ValueQuantity& quantity) {
-  const std::string name = quantity_name(quantity);
+  const std::string name = words_of(quantity.name);
   return quantity.unit.empty() ? name : name + " (" + quantity.unit + ")";
 }
 

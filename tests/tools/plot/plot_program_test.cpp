@@ -2,8 +2,10 @@
 // the default chart path, and the failures that write nothing.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 
+#include "quantities/quantity.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/tools/plot/plot_test_support.h"
@@ -88,6 +90,13 @@ TEST(PlotProgram, PlotsAQuarterMillionLinesIntoASmallChart) {
   EXPECT_NE(svg.find(">1000</text>"), std::string::npos) << "the spike sets the top of the scale";
 }
 
+// A title begins with the long name of the quantity's field, as its row gives it.
+std::string daily_true_title(const std::string& fixed) {
+  std::string title(quantity_row(Quantity::daily_true).fields.front().long_name);
+  title.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(title.front())));
+  return title + ", " + fixed;
+}
+
 // A latitude x true longitude grid of daily insolation-like values at two dates, as
 // Kerbonix-batch writes it.
 std::string grid_csv(bool with_two_dates) {
@@ -121,7 +130,7 @@ TEST(PlotProgram, DrawsAGridOfTwoAxesAsAHeatMap) {
   EXPECT_EQ(run.error_output, "Kerbonix-plot: wrote " + chart.string() + "\n");
   ASSERT_TRUE(testing::is_well_formed_xml(chart));
   const std::string svg = read_file(chart);
-  EXPECT_NE(svg.find("<title>Insolation, date 0 kyr</title>"), std::string::npos);
+  EXPECT_NE(svg.find("<title>" + daily_true_title("date 0 kyr") + "</title>"), std::string::npos);
   EXPECT_NE(svg.find(">60° S</text>"), std::string::npos);
   EXPECT_NE(svg.find(">30° N</text>"), std::string::npos);
   EXPECT_NE(svg.find(">Latitude</text>"), std::string::npos);
@@ -149,7 +158,8 @@ TEST(PlotProgram, SlicesAGridOfThreeAxesWithAt) {
   const auto slice =
       testing::run_plot_program({grid.string(), "--at", "date=-21", "-o", (directory / "lgm.svg").string()});
   ASSERT_EQ(slice.status, 0) << slice.error_output;
-  EXPECT_NE(read_file(directory / "lgm.svg").find("<title>Insolation, date -21 kyr</title>"), std::string::npos);
+  EXPECT_NE(read_file(directory / "lgm.svg").find("<title>" + daily_true_title("date -21 kyr") + "</title>"),
+            std::string::npos);
 
   const auto series = testing::run_plot_program({grid.string(), "--at", "date=0", "--at", "latitude=-60", "--title",
                                                  "Sixty south & today", "-o", (directory / "line.svg").string()});

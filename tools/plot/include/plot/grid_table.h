@@ -11,10 +11,12 @@
 
 namespace kerbonix::plot {
 
-// What the drawn value is: "insolation" in "W/m²", "energy" in "GJ/m²", ...
+// What the drawn value is: "insolation" in "W/m²", "energy" in "GJ/m²", ..., and in the
+// words of its quantity's row where the file tells them ("daily mean insolation").
 struct ValueQuantity {
   std::string name;
-  std::string unit;  // empty for a pure number
+  std::string unit;            // empty for a pure number
+  std::string long_name = {};  // empty where the file does not tell it
 };
 
 struct GridAxisColumn {
@@ -42,10 +44,10 @@ ValueQuantity quantity_of_variable(const std::string& name, const std::string& u
 // back); the first when none is named. Throws PlotUsageError listing the names.
 std::size_t chosen_value(const std::vector<std::string>& names, const std::optional<std::string>& wanted);
 
-// "Insolation (W/m²)", "Eccentricity".
+// "Insolation (W/m²)", "Eccentricity": the variable and its unit, as an axis reads them.
 std::string quantity_title(const ValueQuantity& quantity);
 
-// "Insolation": the name alone, as a title begins.
+// "Daily mean insolation", or "Insolation" without a long name: as a title begins.
 std::string quantity_name(const ValueQuantity& quantity);
 
 }  // namespace kerbonix::plot
