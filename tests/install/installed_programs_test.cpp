@@ -118,5 +118,22 @@ TEST_F(InstalledPrograms, BatchProgramFindsTheInstalledCoefficients) {
   EXPECT_NE(run.output.find("\n0,0.01672"), std::string::npos) << run.output;  // e of 1950: 0.016724
 }
 
+// The generator finds the installed coefficients of either solution, and the menu
+// program runs on what it writes.
+TEST_F(InstalledPrograms, TablesToolFindsTheInstalledCoefficients) {
+  for (const char* solution : {"berger1978", "berger1990"}) {
+    SCOPED_TRACE(solution);
+    const ScratchDirectory folder;
+    const ChildOutcome run = run_child({.program = program("Kerbonix-tables"),
+                                        .arguments = {"--solution", solution, "--span-from", "-20", "--span-to", "0",
+                                                      "--out", folder.path().string()}});
+    EXPECT_EQ(run.status, 0) << run.error_output;
+    const ChildOutcome menu =
+        run_child({.program = program("Kerbonix-bare"), .directory = folder.path(), .input = "4\nout.txt\n6\n"});
+    EXPECT_EQ(menu.status, 0) << menu.error_output;
+    EXPECT_EQ(count_of(read_file(folder / "out.txt"), "\r\n"), 21u);  // -20 to 0 thousand years
+  }
+}
+
 }  // namespace
 }  // namespace kerbonix::testing
