@@ -167,7 +167,7 @@ TEST(OutputFile, WritesADeviceDirectly) {
 // Each failure: the message names the file as given, what failed and the system's reason.
 TEST(OutputFile, FailuresNameTheFileAndTheReason) {
   const ScratchDirectory dir;
-  std::filesystem::create_symlink("/dev/full", dir / "full");
+  testing::make_full_device(dir / "full");
   std::filesystem::create_directory(dir / "folder");
   struct Case {
     std::filesystem::path named;

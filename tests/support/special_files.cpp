@@ -52,12 +52,26 @@ std::string PipeReader::finish() {
   return bytes_;
 }
 
+namespace {
+
+// The minor numbers of the null and full devices of Linux, of major number 1.
+constexpr unsigned null_minor = 3;
+constexpr unsigned full_minor = 7;
+
+bool make_node(const std::filesystem::path& path, unsigned minor) {
+  return geteuid() == 0 && mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) == 0;
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> make_device(const std::filesystem::path& directory, const char* kind) {
-  // The numbers of the null and full devices of Linux.
-  const unsigned minor = std::strcmp(kind, "null") == 0 ? 3 : 7;
   const std::filesystem::path path = directory / kind;
-  if (geteuid() != 0 || mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) return std::nullopt;
+  if (!make_node(path, std::strcmp(kind, "null") == 0 ? null_minor : full_minor)) return std::nullopt;
   return path;
+}
+
+void make_full_device(const std::filesystem::path& path) {
+  if (!make_node(path, full_minor)) std::filesystem::create_symlink("/dev/full", path);
 }
 
 bool is_character_device(const std::filesystem::path& path) {

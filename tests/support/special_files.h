@@ -36,6 +36,12 @@ class PipeReader {
 // directory; nothing when this process may not make device nodes.
 std::optional<std::filesystem::path> make_device(const std::filesystem::path& directory, const char* kind);
 
+// A device that is always full at the path: a device node when this process may make one,
+// else a link to /dev/full, which only root could replace. A test never names /dev/full
+// itself as an output, so that a program that replaces its output instead of writing it
+// replaces only what the test made.
+void make_full_device(const std::filesystem::path& path);
+
 // True when the path is a character device (lstat: not through a link).
 bool is_character_device(const std::filesystem::path& path);
 

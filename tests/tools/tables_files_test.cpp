@@ -218,7 +218,7 @@ TEST(TablesOutputFiles, AFailedWriteNamesTheTableAndTheReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ScratchDirectory out;
-    if (c.file_size_limit == 0) std::filesystem::create_symlink("/dev/full", out / "elements-neg.dat");
+    if (c.file_size_limit == 0) kerbonix::testing::make_full_device(out / "elements-neg.dat");
     const auto before = out.entries();
     const auto run = kerbonix::testing::run_child({.program = generator_program(),
                                                    .arguments = generate_into(out.path(), {"--force"}),

@@ -8,6 +8,7 @@
 #include "quantities/quantity.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/special_files.h"
 #include "tests/tools/plot/plot_test_support.h"
 
 namespace kerbonix::plot {
@@ -226,10 +227,7 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
        {"@/good.txt", "-o", "@/no/such/dir/chart.svg"},
        1,
        "@/no/such/dir/chart.svg: cannot be created: No such file or directory"},
-      {"a full device",
-       {"@/good.txt", "-o", "/dev/full"},
-       1,
-       "Kerbonix-plot: /dev/full: cannot be written: No space left on device\n"},
+      {"a full device", {"@/good.txt", "-o", "@/full"}, 1, "@/full: cannot be written: No space left on device\n"},
       {"a grid with other files", {"@/grid.csv", "@/good.txt"}, 2, "drawn alone"},
       {"a slice of a menu file", {"@/good.txt", "--at", "date=0"}, 2, "the menu programs' files have none"},
       {"a slice the grid lacks", {"@/grid.csv", "--at", "month=7"}, 2, "@/grid.csv: --at month: the grid has no"},
@@ -245,6 +243,7 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
     directory.write("grid.csv", "date_kyr,insolation_W_m2\n0,1\n1,2\n");
     directory.write("bad.csv", "date_kyr,insolation_W_m2\n0\n");
     std::filesystem::create_directory(directory / "sub");
+    kerbonix::testing::make_full_device(directory / "full");
     const std::vector<std::string> before = directory.entries();
 
     std::vector<std::string> arguments;
