@@ -11,7 +11,7 @@
 
 namespace kerbonix::batch {
 
-std::uint64_t run_grid(const RunSetup& setup) {
+ValueNotes run_grid(const RunSetup& setup) {
   const ChunkPlan plan(setup.grid.extents(),
                        chunk_target(setup.quantity->cost, setup.grid.extents(), setup.orbits->evaluates_series()));
   const PointValues values(*setup.quantity, setup.settings, setup.grid, *setup.orbits, setup.so);
@@ -25,11 +25,11 @@ std::uint64_t run_grid(const RunSetup& setup) {
   const std::unique_ptr<ResultWriter> writer = setup.format->open(
       {setup.grid, *setup.quantity, file ? &*file : nullptr, setup.output ? setup.output->string() : "standard output",
        plan.full_box(), setup.attributes});
-  const std::uint64_t unconverged = run_chunks(plan, values, *writer, setup.threads, progress);
+  const ValueNotes notes = run_chunks(plan, values, *writer, setup.threads, progress);
   writer->finish();
   progress.finish();
   if (file) file->commit();
-  return unconverged;
+  return notes;
 }
 
 }  // namespace kerbonix::batch

@@ -20,11 +20,6 @@ using namespace kerbonix::batch;
 
 void report(const std::string& message) { std::cerr << "Kerbonix-batch: " << kerbonix::cli::one_line(message) << '\n'; }
 
-std::string count_line(std::uint64_t unconverged) {
-  return std::to_string(unconverged) +
-         (unconverged == 1 ? " monthly value did not converge" : " monthly values did not converge");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,8 +32,10 @@ int main(int argc, char** argv) {
     }
     const RunSetup setup = set_up_run(std::get<CommandLine>(parsed));
     for (const std::string& warning : setup.warnings) report(warning);
-    const std::uint64_t unconverged = run_grid(setup);
-    if (unconverged > 0) report(count_line(unconverged));
+    const ValueNotes notes = run_grid(setup);
+    for (const std::string& line : note_lines(notes, setup.grid, *setup.quantity, setup.how_to_get_orbits)) {
+      report(line);
+    }
     return 0;
   } catch (const BatchError& error) {
     report(error.message);

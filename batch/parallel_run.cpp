@@ -44,14 +44,14 @@ class ChunkPipeline {
     for (ChunkResult& result : results_) writer.reserve(result, max_points(plan), values.field_count());
   }
 
-  std::uint64_t run(unsigned threads) {
+  ValueNotes run(unsigned threads) {
     {
       std::vector<std::jthread> helpers;
       for (unsigned i = 1; i < threads; ++i) helpers.emplace_back([this] { work(); });
       work();
     }
     if (failure_) std::rethrow_exception(failure_);
-    return unconverged_;
+    return notes_;
   }
 
  private:
@@ -87,14 +87,14 @@ class ChunkPipeline {
 
   void compute(std::size_t index, ChunkResult& result) const {
     const Chunk chunk = plan_.chunk(index);
-    result.unconverged = values_.compute(chunk, result.values.data());
+    result.notes = values_.compute(chunk, result.values.data());
     writer_.prepare(chunk, result);
   }
 
   void write(std::size_t index, const ChunkResult& result) {
     const Chunk chunk = plan_.chunk(index);
     writer_.write(chunk, result);
-    unconverged_ += result.unconverged;
+    notes_.add(result.notes);
     progress_.advance(chunk.point_count());
   }
 
@@ -120,7 +120,7 @@ class ChunkPipeline {
   ResultWriter& writer_;
   Progress& progress_;
   std::vector<ChunkResult> results_;
-  std::uint64_t unconverged_ = 0;  // of the chunks written
+  ValueNotes notes_;  // of the chunks written
 
   std::mutex mutex_;
   std::condition_variable window_moved_;
@@ -134,8 +134,8 @@ class ChunkPipeline {
 
 }  // namespace
 
-std::uint64_t run_chunks(const ChunkPlan& plan, const PointValues& values, ResultWriter& writer, unsigned threads,
-                         Progress& progress) {
+ValueNotes run_chunks(const ChunkPlan& plan, const PointValues& values, ResultWriter& writer, unsigned threads,
+                      Progress& progress) {
   threads = std::max(threads, 1u);
   return ChunkPipeline(plan, values, writer, window_slots(plan, values, writer, threads), progress).run(threads);
 }

@@ -177,6 +177,10 @@ void use_tables(const CommandLine& line, const ParameterFile& parameters, RunSet
     run.inputs.insert(run.inputs.end(), {{names.positive_elements, "a table"}, {names.positive_precession, "a table"}});
   run.orbits.emplace(TableOrbits{load_parameter_tables(parameters, negative, positive), line.interpolate},
                      table_description(parameters.path.string(), line.interpolate));
+  const std::string series = "--solution " + bundled_solution_names();
+  run.how_to_get_orbits = line.interpolate
+                              ? series + " gives every date"
+                              : "--interpolate gives the dates between table lines, " + series + " every date";
 }
 
 std::string quantity_names() {

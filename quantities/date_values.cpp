@@ -6,7 +6,8 @@
 namespace kerbonix {
 
 std::uint64_t date_values(const QuantityRow& row, const Orbit* orbit, const PlaceBox& box,
-                          const QuantitySettings& settings, double so, double* out, std::size_t stride) {
+                          const QuantitySettings& settings, double so, double* out, std::size_t stride,
+                          std::vector<std::size_t>* unconverged_places) {
   const std::size_t places = box.first.size() * box.second.size() * box.third.size();
   if (!orbit) {
     for (std::size_t f = 0; f < row.fields.size(); ++f) {
@@ -20,7 +21,10 @@ std::uint64_t date_values(const QuantityRow& row, const Orbit* orbit, const Plac
   for (double a : box.first) {
     for (double b : box.second) {
       for (double c : box.third) {
-        if (row.point(*orbit, {a, b, c}, settings, so, out + k, stride)) ++unconverged;
+        if (row.point(*orbit, {a, b, c}, settings, so, out + k, stride)) {
+          ++unconverged;
+          if (unconverged_places) unconverged_places->push_back(k);
+        }
         ++k;
       }
     }

@@ -75,7 +75,9 @@ bool monthly(const Orbit& orbit, Place place, const QuantitySettings&, double so
   const MonthlyMean mean =
       monthly_mean_insolation(orbit, static_cast<std::int32_t>(place.second), latitude_radians(place.first), so);
   out[0] = received(mean.value);
-  return !mean.converged && !mean.polar_night;
+  // A month of no sunlight that no bound proved dark (at a pole with obliquity 0) is 0,
+  // and a NaN is no integration that failed.
+  return !mean.converged && !mean.polar_night && mean.value > 0.0;
 }
 
 bool annual_global(const Orbit& orbit, Place, const QuantitySettings&, double so, double* out, std::size_t) {

@@ -83,7 +83,7 @@ TEST_F(PointValuesTest, MonthlyValuesAndTheirUnconvergedCount) {
   const PointValues values(quantity_row(Quantity::monthly), {}, grid_, *orbits_, so);
   const ChunkPlan plan(grid_.extents(), 1000);
   std::vector<double> out(12);
-  std::uint64_t unconverged = values.compute(plan.chunk(0), out.data());
+  const ValueNotes notes = values.compute(plan.chunk(0), out.data());
   std::uint64_t expected_unconverged = 0;
   std::size_t p = 0;
   for (double date : {0.0, -0.5, -1.0}) {
@@ -95,12 +95,14 @@ TEST_F(PointValuesTest, MonthlyValuesAndTheirUnconvergedCount) {
         }
         const MonthlyMean mean =
             monthly_mean_insolation(orbit_at(date), month, latitude * 3.141592653589793 / 180.0, so);
-        if (!mean.converged && !mean.polar_night) ++expected_unconverged;
+        if (!mean.converged && !mean.polar_night && mean.value > 0.0) ++expected_unconverged;
         EXPECT_EQ(out[p++], mean.value);
       }
     }
   }
-  EXPECT_EQ(unconverged, expected_unconverged);
+  EXPECT_EQ(notes.unconverged, expected_unconverged);
+  EXPECT_EQ(notes.without_orbit, 4u);  // the four places of the date -0.5
+  EXPECT_EQ(notes.first_date_without_orbit, 1u);
 }
 
 TEST_F(PointValuesTest, AnnualAndOrbitalValuesPerDate) {

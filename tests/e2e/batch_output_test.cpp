@@ -202,18 +202,52 @@ TEST_F(BatchOutput, TheBytesAreTheSameOnOneThreadAndOnEight) {
   EXPECT_EQ(read_file(dir_ / "out"), run(grids[0]).output);  // a file replaced whole, as standard output shows it
 }
 
-TEST_F(BatchOutput, MonthlyIntegrationsThatDoNotConvergeAreCounted) {
-  const BatchOutcome outcome = run_batch(
-      dir_.path(), {"monthly", "--latitude", "65", "--month", "6,7", "--dates", "0,-1", "--solar-constant", "0"});
+// A month that does not converge is named by its point, with its value: here the tenth
+// month at the north pole with the perihelion at the equinox, all but the rounding of
+// polar night (its exact value lies far below 1e-12 W/m2).
+TEST_F(BatchOutput, MonthlyIntegrationsThatDoNotConvergeAreNamed) {
+  const BatchOutcome outcome =
+      run_batch(dir_.path(), {"monthly", "--orbit", "0.01,23,0", "--latitude", "-90,90", "--month", "1:12:1"});
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.error_output, "Kerbonix-batch: 4 monthly values did not converge\n");
-  EXPECT_EQ(last_column(outcome.output), (std::vector<double>{0, 0, 0, 0}));
-  // Months wholly in polar night are 0 and not counted.
-  const BatchOutcome polar_night =
-      run_batch(dir_.path(), {"monthly", "--latitude", "85", "--month", "12", "--dates", "0,-1"});
-  EXPECT_EQ(polar_night.status, 0);
-  EXPECT_EQ(polar_night.error_output, "");
-  EXPECT_EQ(last_column(polar_night.output), (std::vector<double>{0, 0}));
+  const std::string start = "Kerbonix-batch: 1 monthly value did not converge, at latitude_deg=90 month=10; its value ";
+  ASSERT_TRUE(outcome.error_output.starts_with(start)) << outcome.error_output;
+  ASSERT_TRUE(outcome.error_output.ends_with(" W m-2\n")) << outcome.error_output;
+  const double value = std::stod(outcome.error_output.substr(start.size()));
+  EXPECT_GT(value, 0.0);
+  EXPECT_LT(value, 1e-12);
+  EXPECT_EQ(last_column(outcome.output)[21], value);
+}
+
+// A month with no sunlight is 0 and no failure to converge, whether a bound proves it
+// dark (polar night at 85 degrees in December), it receives nothing (so = 0), or the Sun
+// stays on the horizon (a pole with obliquity 0).
+TEST_F(BatchOutput, MonthsWithoutSunlightAreNoFailures) {
+  const Arguments runs[] = {
+      {"monthly", "--latitude", "85", "--month", "12", "--dates", "0,-1"},
+      {"monthly", "--latitude", "65", "--month", "6,7", "--dates", "0,-1", "--solar-constant", "0"},
+      {"monthly", "--orbit", "0.01,0,90", "--latitude", "-90,90", "--month", "1:12:1"},
+  };
+  for (const Arguments& arguments : runs) {
+    SCOPED_TRACE(arguments.back());
+    const BatchOutcome outcome = run_batch(dir_.path(), arguments);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.error_output, "");
+    for (double value : last_column(outcome.output)) EXPECT_EQ(value, 0.0);
+  }
+}
+
+// Values without an orbit are counted, with the first date and what gives them orbits.
+TEST_F(BatchOutput, PointsWithoutAnOrbitAreCountedWithTheWayToTheirOrbits) {
+  const BatchOutcome outcome = run_batch(dir_.path(), {"annual", "--latitude", "0,65", "--dates", "0,-5000,-1.5"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.error_output,
+            "Kerbonix-batch: 4 points are NaN: the tables hold no orbit for their dates, the first -5000; "
+            "--interpolate gives the dates between table lines, --solution berger1978 or berger1990 every date\n");
+  const BatchOutcome interpolated =
+      run_batch(dir_.path(), {"annual", "--latitude", "65", "--dates", "-5000,-1.5", "--interpolate"});
+  EXPECT_EQ(interpolated.error_output,
+            "Kerbonix-batch: 1 point is NaN: the tables hold no orbit for its date, -5000; "
+            "--solution berger1978 or berger1990 gives every date\n");
 }
 
 TEST(BatchSolutions, TheSeriesNeedNoParameterFileAndWarnBeyondTheirSpan) {

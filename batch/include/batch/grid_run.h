@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "batch/run_setup.h"
+#include "batch/value_notes.h"
 
 namespace kerbonix::batch {
 
-// Returns how many monthly integrations did not converge. Throws BatchError or
+// Returns the notes of the run's values. Throws BatchError or
 // files::FileError; the unfinished output file is then removed.
-std::uint64_t run_grid(const RunSetup& setup);
+ValueNotes run_grid(const RunSetup& setup);
 
 }  // namespace kerbonix::batch

@@ -16,9 +16,9 @@
 
 namespace kerbonix::batch {
 
-// Returns how many monthly integrations did not converge. The caller's thread is one of
+// Returns the notes of every point, in grid order. The caller's thread is one of
 // the threads; with one, everything runs in it. Rethrows the first failure of a step.
-std::uint64_t run_chunks(const ChunkPlan& plan, const PointValues& values, ResultWriter& writer, unsigned threads,
-                         Progress& progress);
+ValueNotes run_chunks(const ChunkPlan& plan, const PointValues& values, ResultWriter& writer, unsigned threads,
+                      Progress& progress);
 
 }  // namespace kerbonix::batch

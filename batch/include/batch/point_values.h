@@ -7,6 +7,7 @@
 
 #include "batch/grid.h"
 #include "batch/orbit_source.h"
+#include "batch/value_notes.h"
 #include "quantities/quantity.h"
 
 namespace kerbonix::batch {
@@ -19,9 +20,10 @@ class PointValues {
   std::size_t field_count() const { return quantity_.fields.size(); }
 
   // Writes the chunk's values, field after field, each field's values in point order
-  // (field f of point p at out[f * chunk.point_count() + p]). Returns how many monthly
-  // integrations did not converge, months of polar night apart.
-  std::uint64_t compute(const Chunk& chunk, double* out) const;
+  // (field f of point p at out[f * chunk.point_count() + p]). Returns the notes of the
+  // chunk's points: those without an orbit, and the monthly integrations that did not
+  // converge.
+  ValueNotes compute(const Chunk& chunk, double* out) const;
 
  private:
   const QuantityRow& quantity_;

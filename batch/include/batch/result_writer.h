@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch/grid.h"
+#include "batch/value_notes.h"
 
 namespace kerbonix::batch {
 
@@ -14,7 +15,7 @@ struct ChunkResult {
   std::vector<double> values;  // field after field, as PointValues writes them
   std::vector<char> text;      // the chunk's bytes, for a text format
   std::size_t text_size = 0;
-  std::uint64_t unconverged = 0;
+  ValueNotes notes;  // of the chunk's points
 };
 
 class ResultWriter {

@@ -36,6 +36,7 @@ struct RunSetup {
   std::vector<InputFile> inputs;
   std::vector<std::string> warnings;      // one line each, for standard error
   std::vector<GridAttribute> attributes;  // what the output records of the run
+  std::string how_to_get_orbits;          // for dates the tables do not hold
 };
 
 // Throws BatchError: usage for options that do not fit together or cannot be read,

@@ -64,7 +64,7 @@ struct Place {
 };
 
 // Writes field f of the point at out[f * stride]; returns true for a monthly
-// integration that did not converge, a month of polar night apart.
+// integration that did not converge, a month without sunlight and a NaN apart.
 using PointFunction = bool (*)(const Orbit& orbit, Place place, const QuantitySettings& settings, double so,
                                double* out, std::size_t stride);
 
