@@ -236,6 +236,24 @@ TEST(TablesSolution, ByNameGivesTheTablesOfItsCoefficients) {
   }
 }
 
+// A copy of the program where neither the install nor the build tree puts coefficients.
+TEST(TablesSolution, CoefficientsNotBesideTheProgramAreReportedWithWhereItLooked) {
+  const e2e::ScratchDirectory scratch;
+  const std::filesystem::path copy = scratch.path() / "Kerbonix-tables";
+  std::filesystem::copy_file(testing::generator_program(), copy);
+  std::filesystem::create_directory(scratch.path() / "out");
+  const auto run = kerbonix::testing::run_child(
+      {.program = copy, .arguments = {"--solution", "berger1990", "--out", (scratch.path() / "out").string()}});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.error_output.find("the berger1990 coefficients are not beside the program (looked in "),
+            std::string::npos)
+      << run.error_output;
+  EXPECT_NE(run.error_output.find((scratch.path() / "data" / "berger1990").string()), std::string::npos)
+      << run.error_output;
+  EXPECT_NE(run.error_output.find("; use --coefficients DIR"), std::string::npos) << run.error_output;
+  EXPECT_TRUE(std::filesystem::is_empty(scratch.path() / "out"));
+}
+
 TEST(TablesSolution, KeepsASetAlreadyThereUnlessForced) {
   for (const char* present : set_names) {
     SCOPED_TRACE(present);
