@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 #include <iterator>
 
 #include "astro/angular_months.h"
@@ -47,8 +48,9 @@ TEST(MenuLatitudes, TheMenusConversionIsNotRadiansFromDegreesAtTheseLatitudes) {
 
 // The first field of the row's point at the latitude and the second place value.
 double row_value(Quantity quantity, double latitude, double second, const QuantitySettings& settings) {
-  double out[2] = {};
-  quantity_row(quantity).point(orbit, {latitude, second}, settings, so, out, 1);
+  const QuantityRow& row = quantity_row(quantity);
+  std::vector<double> out(row.fields.size());
+  row.point(orbit, {latitude, second}, settings, so, out.data(), 1);
   return out[0];
 }
 
