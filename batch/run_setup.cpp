@@ -8,6 +8,7 @@
 
 #include "batch/batch_error.h"
 #include "batch/date_file.h"
+#include "batch/run_attributes.h"
 #include "batch/solution_files.h"
 #include "batch/value_list.h"
 #include "decimal/decimal_text.h"
@@ -87,12 +88,6 @@ Source source_of(const CommandLine& line, const QuantityRow& quantity) {
 }
 
 // The elements of --orbit, as typed.
-struct GivenElements {
-  double eccentricity;
-  double obliquity_deg;
-  double perihelion_deg;
-};
-
 GivenElements given_elements(const std::string& text) {
   const std::vector<std::string_view> parts = split_at(text, ',');
   if (parts.size() != 3) fail_usage("--orbit: " + in_quotes(text) + " is not E,OBLIQUITY,VARPI");
@@ -248,24 +243,6 @@ void set_year_tolerance(const CommandLine& line, const QuantityRow& quantity, Qu
   settings.set_year_tolerance(relative);
 }
 
-// Where the orbits come from and their publication, the command line, the solar
-// constant, the orbit given and the calendar: all that the values depend on.
-std::vector<GridAttribute> run_attributes(const CommandLine& line, const RunSetup& run, const BundledSolution* series,
-                                          const std::optional<GivenElements>& given) {
-  std::vector<GridAttribute> attributes{{"solution", run.orbits->description(), {}}};
-  if (series) attributes.push_back({"references", std::string(series->reference), {}});
-  attributes.push_back({"history", line.history, {}});
-  attributes.push_back({"solar_constant_W_m2", "", {run.so}});
-  if (given) {
-    attributes.push_back({"orbit_eccentricity", "", {given->eccentricity}});
-    attributes.push_back({"orbit_obliquity_deg", "", {given->obliquity_deg}});
-    attributes.push_back({"orbit_perihelion_deg", "", {given->perihelion_deg}});
-  }
-  const std::vector<GridAttribute> calendar = calendar_attributes(*run.quantity, run.settings);
-  attributes.insert(attributes.end(), calendar.begin(), calendar.end());
-  return attributes;
-}
-
 void refuse_input_as_output(const RunSetup& run) {
   if (!run.output) return;
   for (const InputFile& input : run.inputs) {
@@ -325,7 +302,9 @@ RunSetup set_up_run(const CommandLine& line) {
       break;
   }
   refuse_input_as_output(run);
-  run.attributes = run_attributes(line, run, source == Source::series ? series_named(line) : nullptr, given);
+  run.attributes = run_attributes(
+      {run.orbits->description(), source == Source::series ? series_named(line) : nullptr, line.history, run.so, given},
+      *run.quantity, run.settings);
   return run;
 }
 

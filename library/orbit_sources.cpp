@@ -28,6 +28,11 @@ std::optional<std::string> Source::date_warning(std::span<const double> dates_ky
   return std::string(series_->beyond_span);
 }
 
+std::vector<GridAttribute> Source::file_attributes(std::string history, double so, const QuantityRow& row,
+                                                   const QuantitySettings& settings) const {
+  return batch::run_attributes({description(), series_, std::move(history), so, given_}, row, settings);
+}
+
 Source series_source(std::string_view solution, const std::optional<std::filesystem::path>& directory,
                      const std::vector<std::filesystem::path>& defaults) {
   const BundledSolution* series = bundled_solution(solution);
@@ -96,7 +101,7 @@ Source fixed_source(double eccentricity, double obliquity_deg, double perihelion
   const std::string given = shortest(eccentricity) + "," + shortest(obliquity_deg) + "," + shortest(perihelion_deg);
   return {batch::OrbitSource(batch::FixedOrbit{batch::orbit_from_elements(eccentricity, obliquity_deg, perihelion_deg)},
                              "the orbit given: " + given),
-          batch::default_solar_constant, nullptr, false};
+          batch::default_solar_constant, nullptr, batch::GivenElements{eccentricity, obliquity_deg, perihelion_deg}};
 }
 
 }  // namespace kerbonix::library

@@ -7,8 +7,8 @@
 #include "batch/batch_error.h"
 #include "library/library_error.h"
 #include "library/row_values.h"
+#include "astro/calendar.h"
 #include "python_module.h"
-#include "quantities/calendar_settings.h"
 
 namespace py = pybind11;
 
@@ -18,10 +18,13 @@ namespace {
 
 using Values = py::array_t<double, py::array::forcecast>;
 
-py::dict unit_and_names(GridUnit unit, std::string_view long_name, std::string_view standard_name) {
+// The attributes of a variable, in the order of the NetCDF writer.
+py::dict unit_and_names(GridUnit unit, std::string_view long_name, std::string_view comment,
+                        std::string_view standard_name) {
   py::dict description;
   description["units"] = std::string(grid_unit(unit).netcdf);
   description["long_name"] = std::string(long_name);
+  if (!comment.empty()) description["comment"] = std::string(comment);
   if (!standard_name.empty()) description["standard_name"] = std::string(standard_name);
   return description;
 }
@@ -30,7 +33,7 @@ py::dict row_description(const QuantityRow& row) {
   py::list axes, settings, fields;
   for (GridAxis kind : row.axes) {
     const GridAxisDefinition& axis = grid_axis(kind);
-    py::dict attributes = unit_and_names(axis.unit, axis.long_name, axis.standard_name);
+    py::dict attributes = unit_and_names(axis.unit, axis.long_name, axis.comment, axis.standard_name);
     if (!axis.cf_axis.empty()) attributes["axis"] = std::string(axis.cf_axis);
     axes.append(py::dict(py::arg("name") = std::string(axis.name), py::arg("whole_numbers") = axis.whole_numbers,
                          py::arg("attributes") = attributes));
@@ -45,12 +48,12 @@ py::dict row_description(const QuantityRow& row) {
   }
   for (const QuantityField& field : row.fields) {
     const GridVariableDefinition& variable = grid_variable(field.variable);
-    fields.append(
-        py::dict(py::arg("name") = std::string(variable.name), py::arg("column") = std::string(variable.column),
-                 py::arg("attributes") = unit_and_names(variable.unit, field.long_name, field.standard_name)));
+    fields.append(py::dict(
+        py::arg("name") = std::string(variable.name), py::arg("column") = std::string(variable.column),
+        py::arg("attributes") = unit_and_names(variable.unit, field.long_name, field.comment, field.standard_name)));
   }
   const GridAxisDefinition& time = grid_axis(GridAxis::time);
-  py::dict time_attributes = unit_and_names(time.unit, time.long_name, time.standard_name);
+  py::dict time_attributes = unit_and_names(time.unit, time.long_name, time.comment, time.standard_name);
   time_attributes["axis"] = std::string(time.cf_axis);
   return py::dict(
       py::arg("name") = std::string(row.name), py::arg("help") = std::string(row.help), py::arg("axes") = axes,
@@ -112,12 +115,13 @@ double calendar_kind(const std::string& name) {
   return static_cast<double>(static_cast<int>(*kind));
 }
 
-py::list calendar_attributes_of(const std::string& name, const std::vector<double>& values) {
+py::list file_attributes(const std::string& name, const library::Source& source, const std::vector<double>& values,
+                         double so, const std::string& history) {
   const QuantityRow& row = row_named(name);
   QuantitySettings settings;
   for (std::size_t s = 0; s < row.settings.size() && s < values.size(); ++s) settings[row.settings[s]] = values[s];
   py::list attributes;
-  for (const CalendarAttribute& attribute : calendar_attributes(row, settings)) {
+  for (const GridAttribute& attribute : source.file_attributes(history, so, row, settings)) {
     if (!attribute.text.empty()) {
       attributes.append(py::make_tuple(attribute.name, attribute.text));
     } else {
@@ -138,7 +142,7 @@ void add_rows(py::module_& module) {
   module.def("evaluate", &evaluate, py::arg("name"), py::arg("source"), py::arg("dates"), py::arg("inputs"),
              py::arg("solar_constant"), py::arg("threads"));
   module.def("calendar_kind", &calendar_kind);
-  module.def("calendar_attributes", &calendar_attributes_of);
+  module.def("file_attributes", &file_attributes);
 }
 
 }  // namespace kerbonix::python

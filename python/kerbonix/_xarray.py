@@ -57,8 +57,6 @@ those of Kerbonix-batch's NetCDF files, the values its doubles.
         "title": f"{row['name']} from kerbonix",
         "program": "kerbonix (Python)",
         "program_version": _core.__version__,
-        "solution": source.description,
-        "solar_constant_W_m2": so,
     }
     settings = []
     for setting in row["settings"]:
@@ -68,6 +66,7 @@ those of Kerbonix-batch's NetCDF files, the values its doubles.
         elif value is None:
             value = setting["default"]
         settings.append(float(np.nan if value is None else value))
-    for name, value in _core.calendar_attributes(row["name"], settings):
+    history = f"kerbonix.to_xarray({row['name']!r}) in Python"
+    for name, value in _core.file_attributes(row["name"], source, settings, so, history):
         attributes[name] = value
     return xarray.Dataset(variables, coords=coordinates, attrs=attributes)

@@ -25,7 +25,7 @@ def test_a_dataset_has_the_coordinates_attributes_and_values_of_the_netcdf_file(
             for key in ("units", "long_name", "standard_name", "axis"):
                 assert dataset[name].attrs.get(key) == written[name].attrs.get(key), (name, key)
         for key, value in written.attrs.items():
-            if key not in ("title", "program"):
+            if key not in ("title", "program", "history"):
                 np.testing.assert_array_equal(dataset.attrs[key], value, err_msg=key)
 
 

@@ -12,17 +12,19 @@
 #include <vector>
 
 #include "batch/orbit_source.h"
+#include "batch/run_attributes.h"
 #include "series/bundled_solutions.h"
 
 namespace kerbonix::library {
 
 class Source {
  public:
-  Source(batch::OrbitSource orbits, double solar_constant, const BundledSolution* series = nullptr, bool dated = true)
-      : orbits_(std::move(orbits)), solar_constant_(solar_constant), series_(series), dated_(dated) {}
+  Source(batch::OrbitSource orbits, double solar_constant, const BundledSolution* series = nullptr,
+         std::optional<batch::GivenElements> given = std::nullopt)
+      : orbits_(std::move(orbits)), solar_constant_(solar_constant), series_(series), given_(given) {}
 
   // Whether orbits depend on a date: all but a single orbit.
-  bool dated() const { return dated_; }
+  bool dated() const { return !given_; }
   const batch::OrbitSource& orbits() const { return orbits_; }
   // The parameter file's so for tables, else 1365 W/m2.
   double solar_constant() const { return solar_constant_; }
@@ -31,11 +33,15 @@ class Source {
   // The warning for dates outside the span of the series, if any date is.
   std::optional<std::string> date_warning(std::span<const double> dates_kyr) const;
 
+  // What a grid file of the row's values from this source records of them.
+  std::vector<GridAttribute> file_attributes(std::string history, double so, const QuantityRow& row,
+                                             const QuantitySettings& settings) const;
+
  private:
   batch::OrbitSource orbits_;
   double solar_constant_;
   const BundledSolution* series_;
-  bool dated_;
+  std::optional<batch::GivenElements> given_;
 };
 
 // The bundled series of that name from the coefficients in `directory`, else from the
