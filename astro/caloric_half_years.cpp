@@ -16,7 +16,11 @@ namespace kerbonix {
 
 namespace {
 
-constexpr double level_width = 1e-14;  // relative to the year's largest daily insolation
+// Relative to the year's largest daily insolation. The summer's energy is stationary in
+// the level where the half lasts T/2 (the days gained or lost at the level are filled up
+// at the level), so an error e in the level moves it by e^2 times the days per unit of
+// level: far below a rounding.
+constexpr double level_width = 1e-9;
 constexpr double least_share_by_difference = 0.1;
 
 // Energy in GJ/m2 of a half that lasts `days`, filled up to T/2 with days at the level.

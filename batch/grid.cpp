@@ -24,14 +24,14 @@ std::array<const Axis*, grid_dimensions> Grid::dimension_axes() const {
 namespace {
 
 // Monthly values vary most in cost: a month of polar night that the core does not
-// recognise integrates to the last stage. The integrals over the year cost a fraction of
-// a millisecond each.
+// recognise integrates to the last stage. The integrals over the year cost 1 to 20
+// microseconds each, and the latitudes of a date in one chunk share their orbit's terms.
 std::size_t points_of_cost(CostClass cost) {
   switch (cost) {
     case CostClass::monthly:
       return 64;
     case CostClass::integral:
-      return 8;
+      return 256;
     case CostClass::point:
       return 16384;
     case CostClass::date:
@@ -43,12 +43,38 @@ std::size_t points_of_cost(CostClass cost) {
 // The series cost up to a quarter of a millisecond a date.
 constexpr std::size_t series_dates_per_chunk = 16;
 
+// Seconds a point takes on one thread, a little above what this machine measures: a
+// date's value 1 us, a daily value 25 ns, an integral over the year 20 us, a month 50 us.
+double point_seconds(CostClass cost) {
+  switch (cost) {
+    case CostClass::monthly:
+      return 50e-6;
+    case CostClass::integral:
+      return 20e-6;
+    case CostClass::point:
+      return 25e-9;
+    case CostClass::date:
+      break;
+  }
+  return 1e-6;
+}
+
+// A date of the longer series takes 0.2 ms.
+constexpr double series_date_seconds = 2e-4;
+
 }  // namespace
 
 std::size_t chunk_target(CostClass cost, const GridBox& extents, bool series_orbits) {
   const std::size_t target = points_of_cost(cost);
   if (!series_orbits) return target;
   return std::min(target, series_dates_per_chunk * extents[1] * extents[2] * extents[3]);
+}
+
+unsigned run_threads(CostClass cost, const GridBox& extents, bool series_orbits, unsigned asked) {
+  const double dates = static_cast<double>(extents[0]);
+  const double points = dates * static_cast<double>(extents[1] * extents[2] * extents[3]);
+  const double seconds = points * point_seconds(cost) + (series_orbits ? dates * series_date_seconds : 0.0);
+  return seconds < small_run_seconds ? 1 : asked;
 }
 
 ChunkPlan::ChunkPlan(GridBox extents, std::size_t target_points) : extents_(extents) {

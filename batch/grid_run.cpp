@@ -25,7 +25,9 @@ ValueNotes run_grid(const RunSetup& setup) {
   const std::unique_ptr<ResultWriter> writer = setup.format->open(
       {setup.grid, *setup.quantity, file ? &*file : nullptr, setup.output ? setup.output->string() : "standard output",
        plan.full_box(), setup.attributes});
-  const ValueNotes notes = run_chunks(plan, values, *writer, setup.threads, progress);
+  const unsigned threads =
+      run_threads(setup.quantity->cost, setup.grid.extents(), setup.orbits->evaluates_series(), setup.threads);
+  const ValueNotes notes = run_chunks(plan, values, *writer, threads, progress);
   writer->finish();
   progress.finish();
   if (file) file->commit();

@@ -1,5 +1,6 @@
 // The cutting of a grid into chunks: boxes that together hold every point once, in the
-// order of the points, none above the target unless one index alone is more.
+// order of the points, none above the target unless one index alone is more; and the
+// threads of a run, one for a run too small to share.
 #include <gtest/gtest.h>
 
 #include "batch/grid.h"
@@ -57,6 +58,31 @@ TEST(ChunkPlan, AFieldOfOneDateIsCutAlongItsLatitudes) {
   const Chunk last_of_first_date = plan.chunk(4);
   EXPECT_EQ(last_of_first_date.start, (GridBox{0, 180, 0, 0}));
   EXPECT_EQ(last_of_first_date.count, (GridBox{1, 1, 360, 1}));
+}
+
+// The estimates in grid.cpp: 25 ns a daily value, 20 us an integral over the year, 0.2 ms
+// a date of a series, against 2 ms.
+TEST(RunThreads, ARunEstimatedBelowTwoMillisecondsTakesOneThread) {
+  const struct {
+    CostClass cost;
+    GridBox extents;
+    bool series;
+    unsigned threads;
+  } cases[] = {
+      {CostClass::point, {1, 181, 360, 1}, false, 1},    // 65,160 daily values: 1.6 ms
+      {CostClass::point, {1, 181, 360, 1}, true, 1},     // and one date of a series
+      {CostClass::point, {2, 181, 360, 1}, false, 8},    // 3.3 ms
+      {CostClass::point, {101, 181, 360, 1}, false, 8},  // the field of 101 dates
+      {CostClass::integral, {1, 91, 1, 1}, false, 1},    // 1.8 ms
+      {CostClass::integral, {1, 181, 1, 1}, false, 8},   // 3.6 ms
+      {CostClass::date, {1001, 1, 1, 1}, false, 1},      // a date's value of 1001 dates
+      {CostClass::date, {1001, 1, 1, 1}, true, 8},       // the same from a series: 0.2 s
+      {CostClass::monthly, {1, 37, 12, 1}, false, 8},    // 22 ms
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run_threads(c.cost, c.extents, c.series, 8), c.threads)
+        << static_cast<int>(c.cost) << " " << c.extents[0] << " x " << c.extents[1] << " x " << c.extents[2];
+  }
 }
 
 }  // namespace

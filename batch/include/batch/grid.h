@@ -52,6 +52,13 @@ struct Chunk {
 // few dates at most.
 std::size_t chunk_target(CostClass cost, const GridBox& extents, bool series_orbits);
 
+// The threads a run takes: one where the work that the cost class estimates for the grid
+// (the dates' orbits and every point) stays below small_run_seconds on one thread, where
+// starting threads and handing chunks between them costs more than it saves; else those
+// asked for. The bytes are the same either way.
+inline constexpr double small_run_seconds = 2e-3;
+unsigned run_threads(CostClass cost, const GridBox& extents, bool series_orbits, unsigned asked);
+
 class ChunkPlan {
  public:
   ChunkPlan(GridBox extents, std::size_t target_points);
