@@ -13,7 +13,8 @@
 namespace kerbonix::files {
 namespace {
 
-constexpr int interrupting_signals[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGPIPE too: a reader of an output pipe that goes early ends the run as an interrupt does.
+constexpr int interrupting_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 struct Slot {
   char path[4096];

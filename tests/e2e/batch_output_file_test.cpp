@@ -1,9 +1,13 @@
 // The output file of the batch program: a pipe or a device written directly, never
 // replaced; a replaced file keeps its mode and its links; a write that fails on a full
-// disk or at the file size limit names the file and the reason, and leaves nothing.
+// disk or at the file size limit names the file and the reason, and leaves nothing; a
+// reader of the pipe that goes early leaves no temporary file.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,12 @@ using testing::ScratchDirectory;
 // A run of the bundled series that needs no file: the date, then one value.
 std::vector<std::string> series_run(const std::string& format, const std::string& output) {
   return {"annual-global", "--solution", "berger1978", "--dates", "0:2:1", "--format", format, "-o", output};
+}
+
+// Enough values to outgrow a file size limit or a pipe's room: 360 x 181 points.
+std::vector<std::string> large_run(const std::string& format, const std::string& output) {
+  return {"daily-true",  "--solution", "berger1978", "--dates", "0",  "--latitude", "-90:90:1",
+          "--longitude", "0:359:1",    "--format",   format,    "-o", output};
 }
 
 constexpr const char* csv_rows = "date_kyr,insolation_W_m2\n";
@@ -86,20 +96,57 @@ TEST(BatchOutputFile, AFailedWriteNamesTheFileAndTheReason) {
     const ScratchDirectory dir;
     std::string output = "out";
     if (c.file_size_limit == 0) {
-      const auto full_device = testing::make_device(dir.path(), "full");
-      if (!full_device) continue;  // device nodes are made only by root
+      testing::make_full_device(dir / "full");
       output = "full";
     }
-    // Enough values that the file outgrows the limit: 360 x 181 points.
-    const BatchOutcome outcome =
-        testing::run_child({.program = batch_program(),
-                            .arguments = {"daily-true", "--solution", "berger1978", "--dates", "0", "--latitude",
-                                          "-90:90:1", "--longitude", "0:359:1", "--format", c.format, "-o", output},
-                            .directory = dir.path(),
-                            .file_size_limit = c.file_size_limit});
+    const BatchOutcome outcome = testing::run_child({.program = batch_program(),
+                                                     .arguments = large_run(c.format, output),
+                                                     .directory = dir.path(),
+                                                     .file_size_limit = c.file_size_limit});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.error_output, "Kerbonix-batch: " + output + ": cannot be written: " + c.reason + "\n");
     EXPECT_EQ(dir.entries(), c.file_size_limit == 0 ? std::vector<std::string>{"full"} : std::vector<std::string>{});
+  }
+}
+
+// TMPDIR for the children started while this lives.
+class TemporaryDirectoryOfChildren {
+ public:
+  explicit TemporaryDirectoryOfChildren(const std::filesystem::path& path) {
+    if (const char* value = std::getenv("TMPDIR")) previous_ = value;
+    setenv("TMPDIR", path.c_str(), 1);
+  }
+  ~TemporaryDirectoryOfChildren() {
+    if (previous_) {
+      setenv("TMPDIR", previous_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+  TemporaryDirectoryOfChildren(const TemporaryDirectoryOfChildren&) = delete;
+  TemporaryDirectoryOfChildren& operator=(const TemporaryDirectoryOfChildren&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+// The reader of the output pipe goes before the end: the run ends as on an interrupt, with
+// 128 + SIGPIPE, and leaves no temporary file (a NetCDF file is made in the temporary
+// directory before it goes into the pipe).
+TEST(BatchOutputFile, AReaderThatGoesEarlyLeavesNoTemporaryFile) {
+  for (const std::string format : {"csv", "netcdf"}) {
+    SCOPED_TRACE(format);
+    const ScratchDirectory dir;
+    const ScratchDirectory temporary;
+    const testing::BrokenPipe pipe(dir / "pipe");
+    BatchOutcome outcome;
+    {
+      const TemporaryDirectoryOfChildren temporary_directory(temporary.path());
+      outcome = run_batch(dir.path(), large_run(format, "pipe"));
+    }
+    EXPECT_EQ(outcome.status, 128 + SIGPIPE) << outcome.error_output;
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"pipe"});
+    EXPECT_EQ(temporary.entries(), std::vector<std::string>{});
   }
 }
 

@@ -1,4 +1,4 @@
-// SIGINT, SIGTERM and SIGHUP remove the files being written and end the program with
+// SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the files being written and end the program with
 // 128 + the signal's number; signals held back take effect only when released.
 #include "files/interrupt_cleanup.h"
 
@@ -28,7 +28,7 @@ int status_of_child(Body body) {
 }
 
 TEST(InterruptCleanup, RemovesTheUnfinishedFilesAndEndsWithTheSignal) {
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
     const kerbonix::testing::ScratchDirectory dir;
     dir.write("out.csv", "old\n");
     const int status = status_of_child([&] {

@@ -52,6 +52,19 @@ std::string PipeReader::finish() {
   return bytes_;
 }
 
+BrokenPipe::BrokenPipe(const std::filesystem::path& path) {
+  if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("cannot make the pipe " + path.string());
+  descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor_ < 0) throw std::runtime_error("cannot open the pipe " + path.string());
+  reader_ = std::thread([this] {
+    pollfd event{descriptor_, POLLIN, 0};
+    poll(&event, 1, 20'000);
+    close(descriptor_);
+  });
+}
+
+BrokenPipe::~BrokenPipe() { reader_.join(); }
+
 namespace {
 
 // The minor numbers of the null and full devices of Linux, of major number 1.

@@ -32,6 +32,21 @@ class PipeReader {
   std::thread reader_;
 };
 
+// Makes a named pipe whose reader goes, reading nothing, once the first bytes arrive: a
+// writer of more than the pipe holds (64 KiB) then meets a broken pipe. The reader gives
+// up after 20 seconds without bytes.
+class BrokenPipe {
+ public:
+  explicit BrokenPipe(const std::filesystem::path& path);
+  ~BrokenPipe();
+  BrokenPipe(const BrokenPipe&) = delete;
+  BrokenPipe& operator=(const BrokenPipe&) = delete;
+
+ private:
+  int descriptor_ = -1;
+  std::thread reader_;
+};
+
 // A null device (kind "null") or a device that is always full ("full") of that name in the
 // directory; nothing when this process may not make device nodes.
 std::optional<std::filesystem::path> make_device(const std::filesystem::path& directory, const char* kind);

@@ -1,7 +1,7 @@
 // The files around a run of the generator or the import: tables kept unless --force, an
 // input never replaced, links and modes kept, devices and pipes written directly, an
-// interrupted run that leaves the old set and no temporary file, and failures that give
-// the system's reason.
+// interrupted run (or one whose pipe's reader goes) that leaves the old set and no
+// temporary file, and failures that give the system's reason.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -203,6 +203,22 @@ TEST(TablesOutputFiles, AnInterruptedRunLeavesTheOldSetAndNoTemporaryFile) {
       EXPECT_TRUE(std::filesystem::is_fifo(scratch / "out" / "precession-pos.dat"));
     }
   }
+}
+
+// The reader of a table that is a pipe goes before the end (the table of a million years
+// outgrows the pipe's room): the run ends as on an interrupt, with 128 + SIGPIPE, and the
+// tables written before it are not left beside the old ones.
+TEST(TablesOutputFiles, AReaderThatGoesEarlyLeavesTheOldSet) {
+  const ScratchDirectory out;
+  for (const std::string& name : tables) {
+    if (name != "elements-pos.dat") out.write(name, "old\n");
+  }
+  const kerbonix::testing::BrokenPipe pipe(out / "elements-pos.dat");
+  const auto before = contents(out);
+  const auto run = testing::run_generator(
+      {"--coefficients", testing::bundled_coefficients_directory().string(), "--out", out.path().string(), "--force"});
+  EXPECT_EQ(run.status, 128 + SIGPIPE) << run.error_output;
+  EXPECT_EQ(contents(out), before);
 }
 
 TEST(TablesOutputFiles, AFailedWriteNamesTheTableAndTheReason) {

@@ -8,8 +8,9 @@
 
 namespace kerbonix::files {
 
-// For a program's main: from now on SIGINT, SIGTERM and SIGHUP remove every unfinished
-// file and end the program with status 128 + the signal's number. SIGXFSZ is ignored, so
+// For a program's main: from now on SIGINT, SIGTERM, SIGHUP and SIGPIPE (the reader of an
+// output pipe gone) remove every unfinished file and end the program with status 128 +
+// the signal's number, as a shell reports a program the signal ended. SIGXFSZ is ignored, so
 // that a write beyond the file size limit fails and is reported as any other failure.
 void remove_unfinished_files_on_signals();
 
