@@ -103,6 +103,7 @@ GridTable read_batch_netcdf(const std::filesystem::path& path, const std::option
   GridTable table;
   table.quantity = quantity_of_variable(data_names[chosen], text_attribute(file, value, "units"));
   table.quantity.long_name = text_attribute(file, value, "long_name");
+  table.solution = text_attribute(file, NC_GLOBAL, "solution");
   std::vector<std::vector<double>> coordinates;
   std::vector<std::size_t> start, count;
   std::size_t points = 1;

@@ -29,26 +29,29 @@ bool is_grid_file(const std::filesystem::path& path) {
   return extension == ".csv" || extension == ".nc";
 }
 
-std::string render_grid_file(const std::filesystem::path& path, const std::optional<std::string>& column,
-                             const std::vector<AxisChoice>& slice, const std::optional<std::string>& title) {
-  const GridTable table =
-      lower_extension(path) == ".nc" ? read_batch_netcdf(path, column, slice) : read_batch_csv(path, column);
-  GridView view;
-  try {
-    view = view_grid(table, slice);
-  } catch (const PlotUsageError& error) {
-    throw PlotUsageError(path.string() + ": " + error.what());
-  } catch (const PlotError& error) {
-    throw PlotError(path.string() + ": " + error.what());
+std::string render_grid_files(const std::vector<std::filesystem::path>& paths, const std::optional<std::string>& column,
+                              const std::vector<AxisChoice>& slice, const std::optional<std::string>& title) {
+  std::vector<NamedGridView> views;
+  for (const std::filesystem::path& path : paths) {
+    const GridTable table =
+        lower_extension(path) == ".nc" ? read_batch_netcdf(path, column, slice) : read_batch_csv(path, column);
+    try {
+      views.push_back({path, view_grid(table, slice)});
+    } catch (const PlotUsageError& error) {
+      throw PlotUsageError(path.string() + ": " + error.what());
+    } catch (const PlotError& error) {
+      throw PlotError(path.string() + ": " + error.what());
+    }
   }
-  if (const auto* series = std::get_if<GridSeries>(&view.shape)) {
-    Chart chart = series_chart(view, *series);
-    if (title) chart.title = *title;
-    return render_svg(chart);
+  const GridView& first = views.front().view;
+  if (views.size() == 1 && std::holds_alternative<GridField>(first.shape)) {
+    HeatMap map = build_heat_map(first, std::get<GridField>(first.shape), heat_map_columns, heat_map_rows);
+    if (title) map.title = *title;
+    return render_heat_map_svg(map);
   }
-  HeatMap map = build_heat_map(view, std::get<GridField>(view.shape), heat_map_columns, heat_map_rows);
-  if (title) map.title = *title;
-  return render_heat_map_svg(map);
+  Chart chart = series_chart(views);
+  if (title) chart.title = *title;
+  return render_svg(chart);
 }
 
 }  // namespace kerbonix::plot

@@ -92,6 +92,7 @@ GridView view_grid(const GridTable& table, const std::vector<AxisChoice>& choice
 
   GridView view;
   view.quantity = table.quantity;
+  view.solution = table.solution;
   std::vector<const GridAxisColumn*> varying;
   std::vector<std::vector<double>> varying_values;
   for (const GridAxisColumn& axis : table.axes) {

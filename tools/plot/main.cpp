@@ -41,10 +41,12 @@ std::string chart_of(const kerbonix::plot::PlotOptions& options) {
   refuse_input_as_output(options);
   const bool any_grid = std::any_of(options.input_files.begin(), options.input_files.end(), is_grid_file);
   if (any_grid) {
-    if (options.input_files.size() > 1) {
-      throw PlotUsageError("a CSV or NetCDF file of Kerbonix-batch is drawn alone, not with other files");
+    if (!std::all_of(options.input_files.begin(), options.input_files.end(), is_grid_file)) {
+      throw PlotUsageError(
+          "the CSV and NetCDF files of Kerbonix-batch share a chart with each other only, not with "
+          "the menu programs' files");
     }
-    return render_grid_file(options.input_files.front(), options.column, options.slice, options.title);
+    return render_grid_files(options.input_files, options.column, options.slice, options.title);
   }
   if (!options.slice.empty()) {
     throw PlotUsageError("--at picks a slice of a CSV or NetCDF grid; the menu programs' files have none");

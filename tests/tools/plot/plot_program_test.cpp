@@ -172,6 +172,28 @@ TEST(PlotProgram, SlicesAGridOfThreeAxesWithAt) {
   EXPECT_NE(svg.find(">Sep</text>"), std::string::npos);
 }
 
+TEST(PlotProgram, DrawsSeriesOfSeveralGridsOnOneChart) {
+  const ScratchDirectory directory;
+  const auto series_csv = [&](const char* name, int latitude) {
+    std::string csv = "date_kyr,latitude_deg,true_longitude_deg,insolation_W_m2\n";
+    for (int date = -40; date <= 0; ++date) {
+      csv +=
+          std::to_string(date) + "," + std::to_string(latitude) + ",90," + std::to_string(500 + date + latitude) + "\n";
+    }
+    return directory.write(name, csv).string();
+  };
+  const auto chart = directory / "summers.svg";
+  const auto run =
+      testing::run_plot_program({series_csv("north.csv", 65), series_csv("south.csv", -65), "-o", chart.string()});
+  ASSERT_EQ(run.status, 0) << run.error_output;
+  ASSERT_TRUE(testing::is_well_formed_xml(chart));
+  const std::string svg = read_file(chart);
+  EXPECT_NE(svg.find("<title>" + daily_true_title("true longitude 90°") + "</title>"), std::string::npos);
+  EXPECT_EQ(count_of(svg, "<g class=\"series\""), 2u);
+  EXPECT_NE(svg.find("class=\"legend-entry\">65° N</text>"), std::string::npos);
+  EXPECT_NE(svg.find("class=\"legend-entry\">65° S</text>"), std::string::npos);
+}
+
 TEST(PlotProgram, ReadsNetcdfWhenBuiltWithTheLibrary) {
   const ScratchDirectory directory;
   // A file that is no NetCDF: the library refuses it, a build without the library says so.
@@ -208,7 +230,7 @@ struct FailureCase {
   const char* what;
   std::vector<std::string> arguments;  // "@" stands for the scratch directory
   int status;
-  const char* message;
+  const char* message;  // "@" before a "/" stands for it too
 };
 
 TEST(PlotProgram, FailsWithoutWritingAnything) {
@@ -228,7 +250,19 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
        1,
        "@/no/such/dir/chart.svg: cannot be created: No such file or directory"},
       {"a full device", {"@/good.txt", "-o", "@/full"}, 1, "@/full: cannot be written: No space left on device\n"},
-      {"a grid with other files", {"@/grid.csv", "@/good.txt"}, 2, "drawn alone"},
+      {"a grid with other files", {"@/grid.csv", "@/good.txt"}, 2, "share a chart with each other only"},
+      {"grids along other axes",
+       {"@/grid.csv", "@/latitudes.csv"},
+       2,
+       "cannot draw @/latitudes.csv on the chart of @/grid.csv: one varies along latitude, the other along date"},
+      {"grids of other values",
+       {"@/grid.csv", "@/energy.csv"},
+       2,
+       "cannot draw @/energy.csv on the chart of @/grid.csv: one holds Energy (GJ/m²), the other Insolation (W/m²)"},
+      {"a field among lines",
+       {"@/grid.csv", "@/field.csv"},
+       2,
+       "@/field.csv: two axes vary, and 2 files are drawn as lines: fix one with --at AXIS=VALUE"},
       {"a slice of a menu file", {"@/good.txt", "--at", "date=0"}, 2, "the menu programs' files have none"},
       {"a slice the grid lacks", {"@/grid.csv", "--at", "month=7"}, 2, "@/grid.csv: --at month: the grid has no"},
       {"a malformed grid", {"@/bad.csv"}, 1, "@/bad.csv: not a Kerbonix-batch CSV file (line 2"},
@@ -242,6 +276,9 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
     directory.write("bare.txt", crlf_lines({testing::bare_line(1)}));
     directory.write("grid.csv", "date_kyr,insolation_W_m2\n0,1\n1,2\n");
     directory.write("bad.csv", "date_kyr,insolation_W_m2\n0\n");
+    directory.write("latitudes.csv", "latitude_deg,insolation_W_m2\n0,1\n10,2\n");
+    directory.write("energy.csv", "date_kyr,energy_GJ_m2\n0,1\n1,2\n");
+    directory.write("field.csv", "date_kyr,latitude_deg,insolation_W_m2\n0,0,1\n0,10,2\n1,0,3\n1,10,4\n");
     std::filesystem::create_directory(directory / "sub");
     kerbonix::testing::make_full_device(directory / "full");
     const std::vector<std::string> before = directory.entries();
@@ -252,7 +289,9 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
       arguments.push_back(argument);
     }
     std::string message = c.message;
-    if (message.front() == '@') message.replace(0, 1, root);
+    for (std::size_t at = message.find("@/"); at != std::string::npos; at = message.find("@/", at + root.size())) {
+      message.replace(at, 1, root);
+    }
 
     const auto run = testing::run_plot_program(arguments);
     EXPECT_EQ(run.status, c.status) << c.what;

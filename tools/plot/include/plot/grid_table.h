@@ -28,6 +28,7 @@ struct GridTable {
   std::vector<GridAxisColumn> axes;
   ValueQuantity quantity;
   std::vector<double> values;  // one per row; NaN where the value is missing
+  std::string solution = {};   // where the orbits came from, where the file says it
 };
 
 // The quantity of a CSV value column: a variable of the grid files (insolation_W_m2 is

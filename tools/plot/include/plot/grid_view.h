@@ -48,6 +48,7 @@ struct GridView {
   ValueQuantity quantity;
   std::vector<FixedAxis> fixed;  // axes of one value, in the file's order
   std::variant<GridSeries, GridField> shape;
+  std::string solution = {};  // as the file names it; empty where it does not
 };
 
 // The view of the table after the choices. Throws PlotUsageError when a choice names an
