@@ -70,6 +70,23 @@ std::size_t chunk_target(CostClass cost, const GridBox& extents, bool series_orb
   return std::min(target, series_dates_per_chunk * extents[1] * extents[2] * extents[3]);
 }
 
+GridBox storage_chunk(const GridBox& extents) {
+  GridBox chunk{1, 1, 1, 1};
+  std::size_t inner = 1;
+  int d = static_cast<int>(grid_dimensions) - 1;
+  for (; d >= 0 && inner * extents[d] <= storage_chunk_values; --d) {
+    chunk[d] = extents[d];
+    inner *= extents[d];
+  }
+  if (d < 0) return chunk;
+  const std::size_t n = extents[d];
+  // The largest part that fits whose padding, parts x part - n, is at most n / 100.
+  std::size_t part = std::max<std::size_t>(storage_chunk_values / inner, 1);
+  while (part > 1 && ((n + part - 1) / part * part - n) * 100 > n) --part;
+  chunk[d] = part;
+  return chunk;
+}
+
 unsigned run_threads(CostClass cost, const GridBox& extents, bool series_orbits, unsigned asked) {
   const double dates = static_cast<double>(extents[0]);
   const double points = dates * static_cast<double>(extents[1] * extents[2] * extents[3]);

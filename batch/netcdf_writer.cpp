@@ -44,7 +44,7 @@ void put_description(int file, int variable, const Description& description, int
 }  // namespace
 
 NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
-                           const GridBox& chunk_box, std::span<const GridAttribute> attributes)
+                           const GridBox& storage_box, std::span<const GridAttribute> attributes)
     : name_(std::move(name)) {
   // HDF5's exit handler crashes on a file whose close failed (a full disk): each file is
   // closed here, so the handler is not needed. It is turned off before the library starts.
@@ -83,7 +83,7 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
                     status);
     check(status);
     dimension_ids.push_back(dimension);
-    storage_chunk.push_back(chunk_box[d]);
+    storage_chunk.push_back(storage_box[d]);
     coordinates.emplace_back(variable, dimensions[d]);
   }
 

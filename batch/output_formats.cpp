@@ -20,7 +20,7 @@ std::unique_ptr<ResultWriter> open_csv(const WriterTarget& target) {
 // The library writes the file by its name.
 std::unique_ptr<ResultWriter> open_netcdf(const WriterTarget& target) {
   return std::make_unique<NetcdfWriter>(target.file->path_to_write(), target.name, target.grid, target.quantity,
-                                        target.chunk_box, target.attributes);
+                                        target.storage_box, target.attributes);
 }
 
 constexpr OutputFormat formats[] = {

@@ -1,6 +1,6 @@
 // The cutting of a grid into chunks: boxes that together hold every point once, in the
-// order of the points, none above the target unless one index alone is more; and the
-// threads of a run, one for a run too small to share.
+// order of the points, none above the target unless one index alone is more; the storage
+// chunks of a grid file; and the threads of a run, one for a run too small to share.
 #include <gtest/gtest.h>
 
 #include "batch/grid.h"
@@ -58,6 +58,34 @@ TEST(ChunkPlan, AFieldOfOneDateIsCutAlongItsLatitudes) {
   const Chunk last_of_first_date = plan.chunk(4);
   EXPECT_EQ(last_of_first_date.start, (GridBox{0, 180, 0, 0}));
   EXPECT_EQ(last_of_first_date.count, (GridBox{1, 1, 360, 1}));
+}
+
+// Storage chunks of at most storage_chunk_values, each dimension padded by at most 1 %.
+TEST(StorageChunk, WholeInnerRowsAndEqualPartsThatPadByAtMostOnePercent) {
+  const struct {
+    GridBox extents;
+    GridBox chunk;
+  } cases[] = {
+      {{101, 181, 360, 1}, {2, 181, 360, 1}},   // two dates: 51 chunks for 101, one of them half empty
+      {{1, 181, 360, 1}, {1, 181, 360, 1}},     // one field whole
+      {{1001, 181, 1, 1}, {505, 181, 1, 1}},    // 724 dates would fit but pad 1001 by 447; 2 x 505
+      {{1, 1801, 3600, 1}, {1, 34, 3600, 1}},   // 53 parts of 34 latitudes: 1,802
+      {{3, 10, 200000, 1}, {1, 1, 101000, 1}},  // a row longer than a chunk: 2 x 101,000
+      {{5001, 1, 1, 1}, {5001, 1, 1, 1}},       // a series of dates alone
+      {{1, 1, 1, 1}, {1, 1, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.extents[0] << " x " << c.extents[1] << " x " << c.extents[2]);
+    const GridBox chunk = storage_chunk(c.extents);
+    EXPECT_EQ(chunk, c.chunk);
+    std::size_t values = 1;
+    for (std::size_t d = 0; d < grid_dimensions; ++d) {
+      values *= chunk[d];
+      const std::size_t padded = (c.extents[d] + chunk[d] - 1) / chunk[d] * chunk[d];
+      EXPECT_LE((padded - c.extents[d]) * 100, c.extents[d]) << d;
+    }
+    EXPECT_LE(values, storage_chunk_values);
+  }
 }
 
 // The estimates in grid.cpp: 25 ns a daily value, 20 us an integral over the year, 0.2 ms

@@ -52,6 +52,13 @@ struct Chunk {
 // few dates at most.
 std::size_t chunk_target(CostClass cost, const GridBox& extents, bool series_orbits);
 
+// The storage chunk of a grid file: about storage_chunk_values values, whole rows of the
+// inner dimensions where they fit, the dimension where they stop cut into equal parts
+// that pad it by at most 1 % (a chunk of 45 latitudes of 181 would pad it by 24 %), the
+// outer dimensions one at a time. Apart from the chunks of the computation.
+inline constexpr std::size_t storage_chunk_values = 1 << 17;  // 1 MiB of doubles
+GridBox storage_chunk(const GridBox& extents);
+
 // The threads a run takes: one where the work that the cost class estimates for the grid
 // (the dates' orbits and every point) stays below small_run_seconds on one thread, where
 // starting threads and handing chunks between them costs more than it saves; else those

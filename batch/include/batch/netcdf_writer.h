@@ -19,10 +19,10 @@ namespace kerbonix::batch {
 class NetcdfWriter : public ResultWriter {
  public:
   // Creates the file at path, defines everything and writes the coordinates; `name`
-  // names the output in error messages. chunk_box is the largest chunk of the plan:
-  // the storage chunks of the result variables.
+  // names the output in error messages. storage_box is the storage chunk of the result
+  // variables.
   NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
-               const GridBox& chunk_box, std::span<const GridAttribute> attributes);
+               const GridBox& storage_box, std::span<const GridAttribute> attributes);
   ~NetcdfWriter() override;
 
   void reserve(ChunkResult& result, std::size_t max_points, std::size_t fields) const override;

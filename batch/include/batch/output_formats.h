@@ -24,7 +24,7 @@ struct WriterTarget {
   const QuantityRow& quantity;
   files::OutputFile* file;                // null for standard output
   std::string name;                       // the output in error messages
-  GridBox chunk_box;                      // the largest chunk of the plan
+  GridBox storage_box;                    // the storage chunks of a format that has them
   std::vector<GridAttribute> attributes;  // what the run records of itself, in order
 };
 
