@@ -27,12 +27,17 @@ InstantInsolation insolation_at_hour_angle(const SunAtInstant& sun, double sin_l
 
 InstantInsolation instant_insolation(const Orbit& orbit, double true_longitude_deg, double latitude_rad, double hours,
                                      double so) {
+  return instant_insolation_at(orbit, true_longitude_deg * pi / 180, latitude_rad, hours, so);
+}
+
+InstantInsolation instant_insolation_at(const Orbit& orbit, double lambda, double latitude_rad, double hours,
+                                        double so) {
   const SunOrbit sun = sun_orbit(orbit);
   if (!(std::fabs(latitude_rad) <= half_pi && hours >= 0 && hours <= 24 && so >= 0 && sun.eccentricity < 1)) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     return {nan, nan};
   }
-  const SunAtInstant at = sun_at_instant(true_longitude_deg * pi / 180, sun, so);
+  const SunAtInstant at = sun_at_instant(lambda, sun, so);
   return insolation_at_hour_angle(at, std::sin(latitude_rad), std::cos(latitude_rad), std::cos(hour_angle_at(hours)));
 }
 

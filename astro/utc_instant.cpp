@@ -2,6 +2,8 @@
 // date counted in eras of 400 Gregorian years of 146097 days each.
 #include "astro/utc_instant.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace kerbonix {
@@ -35,6 +37,26 @@ std::int64_t days_from_civil(int year, int month, int day) {
   const std::int64_t day_of_year = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
   const std::int64_t day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
   return era * 146097 + day_of_era - 719468;
+}
+
+// The civil date of a count of days from 1970-01-01: the inverse of days_from_civil.
+void civil_from_days(std::int64_t days, UtcInstant& instant) {
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const std::int64_t day_of_era = days - era * 146097;
+  const std::int64_t year_of_era = (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+  const std::int64_t day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const std::int64_t month_from_march = (5 * day_of_year + 2) / 153;
+  instant.day = static_cast<int>(day_of_year - (153 * month_from_march + 2) / 5 + 1);
+  instant.month = static_cast<int>(month_from_march < 10 ? month_from_march + 3 : month_from_march - 9);
+  instant.year = static_cast<int>(year_of_era + era * 400 + (instant.month <= 2 ? 1 : 0));
+}
+
+// The digits of value, at least `width` of them.
+void append_digits(std::string& text, int value, std::size_t width) {
+  const std::string digits = std::to_string(value);
+  text.append(digits.size() < width ? width - digits.size() : 0, '0');
+  text += digits;
 }
 
 // ":ss" and an optional fraction, from text[from] to the end of the seconds.
@@ -82,6 +104,41 @@ std::optional<UtcInstant> read_utc_instant(std::string_view text) {
 }
 
 double utc_hours(const UtcInstant& instant) { return instant.hour + (instant.minute + instant.second / 60) / 60; }
+
+double seconds_since_2000(const UtcInstant& instant) {
+  const std::int64_t days = days_from_civil(instant.year, instant.month, instant.day) - days_from_civil(2000, 1, 1);
+  return static_cast<double>(days * 86400 + instant.hour * 3600 + instant.minute * 60) + instant.second;
+}
+
+UtcInstant utc_instant_after_2000(double seconds) {
+  UtcInstant instant;
+  const double days = std::floor(seconds / 86400);
+  civil_from_days(static_cast<std::int64_t>(days) + days_from_civil(2000, 1, 1), instant);
+  const double of_day = seconds - days * 86400;
+  instant.hour = static_cast<int>(std::floor(of_day / 3600));
+  instant.minute = static_cast<int>(std::floor((of_day - instant.hour * 3600) / 60));
+  instant.second = of_day - instant.hour * 3600 - instant.minute * 60;
+  return instant;
+}
+
+std::string utc_instant_text(const UtcInstant& instant) {
+  std::string text;
+  append_digits(text, instant.year, 4);
+  text += '-';
+  append_digits(text, instant.month, 2);
+  text += '-';
+  append_digits(text, instant.day, 2);
+  text += 'T';
+  append_digits(text, instant.hour, 2);
+  text += ':';
+  append_digits(text, instant.minute, 2);
+  text += ':';
+  char digits[32];
+  const char* end = std::to_chars(digits, digits + sizeof digits, instant.second).ptr;
+  if (instant.second < 10) text += '0';
+  text.append(digits, static_cast<std::size_t>(end - digits));
+  return text + 'Z';
+}
 
 double days_since_2000(const UtcInstant& instant) {
   const std::int64_t days = days_from_civil(instant.year, instant.month, instant.day) - days_from_civil(2000, 1, 1);

@@ -28,6 +28,9 @@ constexpr AxisOption axis_options[] = {
     {GridAxis::calendar_day, "--day", &CommandLine::day},
     {GridAxis::calendar_month, "--month", &CommandLine::month},
     {GridAxis::angular_month, "--month", &CommandLine::month},
+    {GridAxis::hour, "--hour", &CommandLine::hour},
+    {GridAxis::utc_time, "--time", &CommandLine::time},
+    {GridAxis::east_longitude, "--east-longitude", &CommandLine::east_longitude},
 };
 static_assert(rows_in_enumeration_order(axis_options, &AxisOption::axis));
 
@@ -202,6 +205,11 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
                  "angular months 1 to 12 for those quantities")
       ->type_name("LIST");
   app.add_option("--day", line.day, "Calendar days, 1 to the days of the year")->type_name("LIST");
+  app.add_option("--hour", line.hour, "Local solar times, hours from 0 to 24 (12 at noon)")->type_name("LIST");
+  app.add_option("--time", line.time,
+                 "Instants of UTC, comma-separated, YYYY-MM-DDThh:mm:ssZ (seconds optional), or one a line of FILE")
+      ->type_name("LIST|@FILE");
+  app.add_option("--east-longitude", line.east_longitude, "Longitudes east of Greenwich, degrees")->type_name("LIST");
   for (const SettingRow& setting : all_setting_rows()) {
     app.add_option(setting_option(setting.setting), line.settings[static_cast<std::size_t>(setting.setting)],
                    setting_help(setting))

@@ -1,9 +1,12 @@
 #include "batch/csv_rows.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include "astro/utc_instant.h"
 
 namespace kerbonix::batch {
 
@@ -23,10 +26,12 @@ CsvRows::CsvRows(const Grid& grid, const QuantityRow& quantity)
     const GridAxisDefinition& axis = grid_axis(dimensions[d]->kind);
     columns_.emplace_back(axis.column);
     AxisText& text = axes_[d];
-    char number[max_number_length];
+    char number[2 * max_number_length];  // an instant's text with the decimals of its seconds
     text.offsets.push_back(0);
     for (double value : dimensions[d]->values) {
-      const char* end = axis.whole_numbers
+      const std::string instant = axis.utc_instants ? utc_instant_text(utc_instant_after_2000(value)) : "";
+      const char* end = axis.utc_instants ? std::copy(instant.begin(), instant.end(), number)
+                        : axis.whole_numbers
                             ? std::to_chars(number, number + sizeof number, static_cast<std::int32_t>(value)).ptr
                             : write_shortest(number, value);
       text.text.append(number, static_cast<std::size_t>(end - number));

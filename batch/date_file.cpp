@@ -1,10 +1,11 @@
-// One date a line; blank lines and everything after a "#" are skipped.
+// One value a line; blank lines and everything after a "#" are skipped.
 #include "batch/date_file.h"
 
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "astro/utc_instant.h"
 #include "batch/batch_error.h"
 #include "batch/value_list.h"
 #include "decimal/decimal_text.h"
@@ -22,32 +23,52 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-}  // namespace
-
-std::vector<double> read_date_file(const std::filesystem::path& path) {
+// One value a line, read by `read`; `noun` and `meaning` name a value in the messages.
+std::vector<double> read_value_file(const std::filesystem::path& path, const std::string& option,
+                                    const std::string& noun, const std::string& meaning,
+                                    std::optional<double> (*read)(std::string_view)) {
+  const std::string check = "; check " + option + " @FILE";
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) fail_data(path.string() + ": no such file; check --dates @FILE");
-  if (std::filesystem::is_directory(path, error)) fail_data(path.string() + ": is a directory; check --dates @FILE");
+  if (!std::filesystem::exists(path, error)) fail_data(path.string() + ": no such file" + check);
+  if (std::filesystem::is_directory(path, error)) fail_data(path.string() + ": is a directory" + check);
   std::ifstream file(path);
-  if (!file) fail_data(path.string() + ": cannot be read; check --dates @FILE");
-  std::vector<double> dates;
+  if (!file) fail_data(path.string() + ": cannot be read" + check);
+  std::vector<double> values;
   std::string line;
   for (std::size_t number = 1; std::getline(file, line); ++number) {
     std::string_view text = line;
     if (number == 1 && text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
-    const std::string_view date = trimmed(text.substr(0, text.find('#')));
-    if (date.empty()) continue;
-    const std::optional<double> value = read_decimal(date);
+    const std::string_view field = trimmed(text.substr(0, text.find('#')));
+    if (field.empty()) continue;
+    const std::optional<double> value = read(field);
     if (!value) {
-      fail_data(path.string() + ", line " + std::to_string(number) + ": " + in_quotes(date) +
-                " is not a date in thousands of years");
+      fail_data(path.string() + ", line " + std::to_string(number) + ": " + in_quotes(field) + " is not " + meaning);
     }
-    if (dates.size() == max_axis_values) fail_data(path.string() + ": more than 100000000 dates");
-    dates.push_back(without_negative_zero(*value));
+    if (values.size() == max_axis_values) fail_data(path.string() + ": more than 100000000 " + noun + "s");
+    values.push_back(without_negative_zero(*value));
   }
   if (file.bad()) fail_data(path.string() + ": cannot be read");
-  if (dates.empty()) fail_data(path.string() + ": holds no date");
-  return dates;
+  if (values.empty()) fail_data(path.string() + ": holds no " + noun);
+  return values;
 }
+
+std::optional<double> instant_seconds(std::string_view text) {
+  const std::optional<UtcInstant> instant = read_utc_instant(text);
+  if (!instant) return std::nullopt;
+  return seconds_since_2000(*instant);
+}
+
+}  // namespace
+
+std::vector<double> read_date_file(const std::filesystem::path& path) {
+  return read_value_file(path, "--dates", "date", "a date in thousands of years",
+                         [](std::string_view text) { return read_decimal(text); });
+}
+
+std::vector<double> read_instant_file(const std::filesystem::path& path) {
+  return read_value_file(path, "--time", "instant", "an instant of UTC YYYY-MM-DDThh:mm:ssZ", instant_seconds);
+}
+
+std::optional<double> read_instant(std::string_view text) { return instant_seconds(text); }
 
 }  // namespace kerbonix::batch

@@ -81,6 +81,7 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
     check(nc_def_var(file_, axis_name.c_str(), axis.whole_numbers ? NC_INT : NC_DOUBLE, 1, &dimension, &variable));
     put_description(file_, variable, {axis.unit, axis.long_name, axis.comment, axis.standard_name, axis.cf_axis},
                     status);
+    if (axis.utc_instants) put_text(file_, variable, "calendar", "proleptic_gregorian", status);
     check(status);
     dimension_ids.push_back(dimension);
     storage_chunk.push_back(storage_box[d]);

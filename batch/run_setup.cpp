@@ -33,16 +33,33 @@ double parsed_number(const std::string& option, std::string_view text) {
   return *value;
 }
 
-// The quantity's place axes from their options; options of other axes are refused.
+// Comma-separated instants of UTC, as seconds since 2000.
+std::vector<double> parsed_instants(const std::string& text) {
+  std::vector<double> instants;
+  for (std::string_view part : split_at(text, ',')) {
+    const std::optional<double> seconds = read_instant(part);
+    if (!seconds) fail_usage("--time: " + in_quotes(part) + " is not an instant of UTC YYYY-MM-DDThh:mm:ssZ");
+    instants.push_back(*seconds);
+  }
+  return instants;
+}
+
+// The quantity's place axes from their options; options of other axes are refused. The
+// instants of a file are read with the files, later.
 std::vector<Axis> place_axes(const CommandLine& line, const QuantityRow& quantity) {
   std::vector<Axis> axes;
   for (GridAxis kind : quantity.axes) {
     const AxisOption& option = axis_option(kind);
     const std::optional<std::string>& text = line.*option.text;
     if (!text) fail_usage(std::string(quantity.name) + " needs " + std::string(option.option) + " LIST");
-    axes.push_back({kind, parsed_list(std::string(option.option), *text, grid_axis(kind).whole_numbers)});
+    if (grid_axis(kind).utc_instants) {
+      axes.push_back({kind, text->starts_with('@') ? std::vector<double>{} : parsed_instants(*text)});
+    } else {
+      axes.push_back({kind, parsed_list(std::string(option.option), *text, grid_axis(kind).whole_numbers)});
+    }
   }
-  for (GridAxis kind : {GridAxis::latitude, GridAxis::true_longitude, GridAxis::month, GridAxis::calendar_day}) {
+  for (GridAxis kind : {GridAxis::latitude, GridAxis::true_longitude, GridAxis::month, GridAxis::calendar_day,
+                        GridAxis::hour, GridAxis::utc_time, GridAxis::east_longitude}) {
     const AxisOption& option = axis_option(kind);
     const bool needed = std::any_of(quantity.axes.begin(), quantity.axes.end(),
                                     [&](GridAxis k) { return axis_option(k).option == option.option; });
@@ -179,13 +196,36 @@ void use_tables(const CommandLine& line, const ParameterFile& parameters, RunSet
 }
 
 std::string quantity_names() {
-  std::string names;
-  const auto quantities = all_quantity_rows();
-  for (std::size_t i = 0; i < quantities.size(); ++i) {
-    names += i == 0 ? "" : i + 1 == quantities.size() ? " or " : ", ";
-    names += quantities[i].name;
+  std::vector<std::string_view> names;
+  for (const QuantityRow& row : all_quantity_rows()) {
+    if (names.empty() || names.back() != row.name) names.push_back(row.name);
   }
-  return names;
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += i == 0 ? "" : i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+// Of the forms of a quantity, the first of those with the most of their axes given.
+const QuantityRow* chosen_form(const CommandLine& line, std::span<const QuantityRow> forms) {
+  const QuantityRow* chosen = nullptr;
+  std::size_t most = 0;
+  for (const QuantityRow& form : forms) {
+    const std::size_t given = static_cast<std::size_t>(std::count_if(
+        form.axes.begin(), form.axes.end(), [&](GridAxis axis) { return (line.*axis_option(axis).text).has_value(); }));
+    if (!chosen || given > most) {
+      chosen = &form;
+      most = given;
+    }
+  }
+  return chosen;
+}
+
+bool takes_instants(const QuantityRow& quantity) {
+  return std::any_of(quantity.axes.begin(), quantity.axes.end(),
+                     [](GridAxis axis) { return grid_axis(axis).utc_instants; });
 }
 
 // A calendar's name, held as the number of its kind.
@@ -221,13 +261,16 @@ QuantitySettings quantity_settings(const CommandLine& line, const QuantityRow& q
   return settings;
 }
 
-// Every day and month of the calendar axes within the year.
-void check_calendar_places(const std::vector<Axis>& axes, const QuantitySettings& settings) {
+// Every day and month of the calendar axes within the year, every hour within the day.
+void check_places(const std::vector<Axis>& axes, const QuantitySettings& settings) {
   const Calendar calendar = calendar_of(settings);
   for (const Axis& axis : axes) {
     for (double value : axis.values) {
       const std::string fault = calendar_place_fault(axis.kind, value, calendar);
       if (!fault.empty()) fail_usage(fault);
+      if (axis.kind == GridAxis::hour && !(value >= 0 && value <= 24)) {
+        fail_usage("--hour: " + shortest_decimal(value) + " is not a local solar time; give 0 to 24 hours");
+      }
     }
   }
 }
@@ -255,14 +298,14 @@ void refuse_input_as_output(const RunSetup& run) {
 }  // namespace
 
 RunSetup set_up_run(const CommandLine& line) {
-  const QuantityRow* quantity = quantity_named(line.quantity);
+  const QuantityRow* quantity = chosen_form(line, quantity_forms(line.quantity));
   if (!quantity) fail_usage("unknown quantity " + in_quotes(line.quantity) + "; choose " + quantity_names());
   RunSetup run;
   run.quantity = quantity;
   run.settings = quantity_settings(line, *quantity);
   set_year_tolerance(line, *quantity, run.settings);
   run.grid.places = place_axes(line, *quantity);
-  check_calendar_places(run.grid.places, run.settings);
+  check_places(run.grid.places, run.settings);
   const Source source = source_of(line, *quantity);
   check_output(line, run);
   run.threads = line.threads.value_or(std::max(1u, std::thread::hardware_concurrency()));
@@ -272,6 +315,12 @@ RunSetup set_up_run(const CommandLine& line) {
   if (line.orbit) given = given_elements(*line.orbit);
   const bool date_file = line.dates && line.dates->starts_with('@');
   if (line.dates && !date_file) run.grid.time.values = parsed_list("--dates", *line.dates, false);
+  // Instants of UTC take the orbit of one date, 0 unless given.
+  const bool instants = takes_instants(*quantity);
+  if (instants && !line.dates && source != Source::fixed) run.grid.time.values = {0.0};
+  if (instants && line.dates && (date_file || run.grid.time.values.size() != 1)) {
+    fail_usage("--dates: " + std::string(quantity->name) + " at instants of UTC takes the orbit of one date; give one");
+  }
 
   // The command line is good: now the files.
   if (date_file) {
@@ -279,11 +328,18 @@ RunSetup set_up_run(const CommandLine& line) {
     run.grid.time.values = read_date_file(path);
     run.inputs.push_back({path, "the dates"});
   }
+  for (Axis& axis : run.grid.places) {
+    if (!grid_axis(axis.kind).utc_instants || !line.time->starts_with('@')) continue;
+    const std::filesystem::path path = line.time->substr(1);
+    axis.values = read_instant_file(path);
+    run.inputs.push_back({path, "the instants"});
+  }
+  const bool own_dates = line.dates || instants;
   std::optional<ParameterFile> parameters;
-  if (source == Source::tables || (source == Source::series && !line.dates) || line.par) {
+  if (source == Source::tables || (source == Source::series && !own_dates) || line.par) {
     parameters = read_parameters(line.par);
     run.inputs.push_back({parameters->path, "the parameter file"});
-    if (!line.dates && source != Source::fixed) run.grid.time.values = grid_dates(*parameters);
+    if (!own_dates && source != Source::fixed) run.grid.time.values = grid_dates(*parameters);
   }
   run.so = so ? *so : parameters ? finite_setting(*parameters, "so", parameters->values.so) : default_solar_constant;
 

@@ -20,10 +20,14 @@
 #include "astro/daily_insolation.h"
 #include "astro/daily_insolation_grid.h"
 #include "astro/day_length.h"
+#include "astro/daylight.h"
 #include "astro/degrees.h"
+#include "astro/instant_insolation.h"
 #include "astro/longitude_interval_insolation.h"
 #include "astro/monthly_insolation.h"
 #include "astro/orbital_elements.h"
+#include "astro/orbital_time.h"
+#include "astro/solar_time.h"
 #include "astro/threshold_insolation.h"
 #include "astro/year_integrals.h"
 #include "output_format/enumeration_table.h"
@@ -205,6 +209,52 @@ bool calendar_effect(const Orbit& orbit, Place place, const QuantitySettings& se
   return false;
 }
 
+bool instant_at_longitude(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out,
+                          std::size_t stride) {
+  const InstantInsolation at = instant_insolation(orbit, place.second, latitude_radians(place.first), place.third, so);
+  out[0] = received(at.insolation);
+  out[stride] = at.cos_zenith;
+  return false;
+}
+
+bool instant_on_day(const Orbit& orbit, Place place, const QuantitySettings& settings, double so, double* out,
+                    std::size_t stride) {
+  const Calendar calendar = calendar_of(settings);
+  const double lambda = true_longitude_at_calendar_time(calendar, sun_orbit(orbit),
+                                                        calendar_day_middle(calendar, static_cast<int>(place.second)));
+  const InstantInsolation at = instant_insolation_at(orbit, lambda, latitude_radians(place.first), place.third, so);
+  out[0] = received(at.insolation);
+  out[stride] = at.cos_zenith;
+  return false;
+}
+
+// The Sun's longitude at the instant of UTC of `seconds` since 2000, in the orbit's year.
+double longitude_at_utc(const SunOrbit& sun, double seconds) {
+  return true_longitude_at_instant(utc_instant_after_2000(seconds), sun, year_days);
+}
+
+bool instant_at_utc(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out,
+                    std::size_t stride) {
+  const SunOrbit sun = sun_orbit(orbit);
+  const UtcInstant instant = utc_instant_after_2000(place.first);
+  const double lambda = true_longitude_at_instant(instant, sun, year_days);
+  const double hours = local_solar_hours(utc_hours(instant), place.third, equation_of_time_minutes(lambda, sun));
+  const InstantInsolation at = instant_insolation_at(orbit, lambda, latitude_radians(place.second), hours, so);
+  out[0] = received(at.insolation);
+  out[stride] = at.cos_zenith;
+  return false;
+}
+
+bool solar_position(const Orbit& orbit, Place place, const QuantitySettings&, double, double* out, std::size_t stride) {
+  const SunOrbit sun = sun_orbit(orbit);
+  const double lambda = longitude_at_utc(sun, place.first);
+  out[0] = degrees_within_turn(degrees_from_radians(lambda));
+  out[stride] = degrees_from_radians(solar_declination(lambda, std::sin(sun.obliquity)));
+  out[2 * stride] = equation_of_time_minutes(lambda, sun);
+  out[3 * stride] = distance_ratio(lambda, sun);
+  return false;
+}
+
 constexpr GridAxis latitude_and_true_longitude[] = {GridAxis::latitude, GridAxis::true_longitude};
 constexpr GridAxis latitude_and_mean_longitude[] = {GridAxis::latitude, GridAxis::mean_longitude};
 constexpr GridAxis latitude_and_month[] = {GridAxis::latitude, GridAxis::month};
@@ -214,6 +264,10 @@ constexpr GridAxis true_longitude_alone[] = {GridAxis::true_longitude};
 constexpr GridAxis latitude_and_calendar_day[] = {GridAxis::latitude, GridAxis::calendar_day};
 constexpr GridAxis latitude_and_calendar_month[] = {GridAxis::latitude, GridAxis::calendar_month};
 constexpr GridAxis latitude_and_angular_month[] = {GridAxis::latitude, GridAxis::angular_month};
+constexpr GridAxis latitude_longitude_and_hour[] = {GridAxis::latitude, GridAxis::true_longitude, GridAxis::hour};
+constexpr GridAxis latitude_day_and_hour[] = {GridAxis::latitude, GridAxis::calendar_day, GridAxis::hour};
+constexpr GridAxis utc_latitude_and_longitude[] = {GridAxis::utc_time, GridAxis::latitude, GridAxis::east_longitude};
+constexpr GridAxis utc_alone[] = {GridAxis::utc_time};
 
 constexpr Setting interval[] = {Setting::from_longitude, Setting::to_longitude};
 constexpr Setting threshold_level[] = {Setting::level};
@@ -299,6 +353,20 @@ constexpr QuantityField monthly_angular_fields[] = {
 constexpr QuantityField calendar_effect_fields[] = {
     {GridVariable::calendar_effect, "calendar minus angular monthly mean",
      "the mean insolation over the calendar month minus that over the angular month of the same number"}};
+
+constexpr QuantityField instant_fields[] = {
+    {GridVariable::insolation, "insolation at the instant",
+     "at the top of the atmosphere, S0 / rho^2 times cos Z at the instant of each point, not a mean over the time "
+     "axis; 0 while the Sun is below the horizon",
+     incoming_flux},
+    {GridVariable::cos_zenith, "cosine of the solar zenith angle",
+     "sin(latitude) sin(declination) + cos(latitude) cos(declination) cos(hour angle), negative below the horizon"}};
+constexpr QuantityField solar_position_fields[] = {
+    {GridVariable::sun_true_longitude, "true longitude of the Sun", "from the March equinox of the date"},
+    {GridVariable::declination, "declination of the Sun", ""},
+    {GridVariable::equation_of_time, "equation of time",
+     "apparent minus mean solar time: the Sun's mean longitude minus its right ascension"},
+    {GridVariable::distance, "Earth-Sun distance", "in units of the semi-major axis of the orbit"}};
 
 constexpr QuantityRow rows[] = {
     {.quantity = Quantity::daily_true,
@@ -451,9 +519,55 @@ constexpr QuantityRow rows[] = {
      .help = "monthly-calendar minus monthly-angular",
      .example = "--latitude -90:90:3 --month 1:12:1 --dates -127 -o effect-127ka.csv",
      .point = calendar_effect},
+    {.quantity = Quantity::instant_at_longitude,
+     .name = "instant",
+     .axes = latitude_longitude_and_hour,
+     .fields = instant_fields,
+     .cost = CostClass::point,
+     .help = "insolation and cosine of the solar zenith angle at local solar times (hours, 12 at noon) at true "
+             "longitudes",
+     .example = "--latitude -90:90:1 --longitude 90 --hour 0:23.5:0.5 --dates 0",
+     .point = instant_at_longitude},
+    {.quantity = Quantity::instant_on_day,
+     .name = "instant",
+     .axes = latitude_day_and_hour,
+     .settings = calendar_settings,
+     .fields = instant_fields,
+     .cost = CostClass::point,
+     .help = "the same at the middle of calendar days",
+     .example = "--latitude 65 --day 172 --hour 0:24:1 --dates -127,0",
+     .point = instant_on_day},
+    {.quantity = Quantity::instant_at_utc,
+     .name = "instant",
+     .axes = utc_latitude_and_longitude,
+     .fields = instant_fields,
+     .cost = CostClass::point,
+     .help = "the same at instants of UTC (ISO 8601) and longitudes east of Greenwich, for the orbit of one date "
+             "(default 0)",
+     .example = "--time 2025-06-21T12:00:00Z,2025-12-21T12:00:00Z --latitude -90:90:1 --east-longitude 0:359:1",
+     .point = instant_at_utc},
+    {.quantity = Quantity::solar_position,
+     .name = "solar-position",
+     .axes = utc_alone,
+     .fields = solar_position_fields,
+     .cost = CostClass::point,
+     .help = "true longitude, declination, equation of time (minutes) and distance of the Sun at instants of UTC",
+     .example = "--time @instants.txt --dates 0",
+     .point = solar_position},
 };
 static_assert(std::size(rows) == quantity_count, "one row per quantity");
 static_assert(rows_in_enumeration_order(rows, &QuantityRow::quantity), "the rows in the order of the quantities");
+
+// The forms of a quantity, rows that share its name, follow each other.
+constexpr bool forms_together() {
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    for (std::size_t j = i + 2; j < std::size(rows); ++j) {
+      if (rows[i].name == rows[j].name && rows[j - 1].name != rows[i].name) return false;
+    }
+  }
+  return true;
+}
+static_assert(forms_together(), "the rows of one name follow each other");
 
 constexpr bool every_row_computes() {
   for (const QuantityRow& row : rows) {
@@ -484,10 +598,15 @@ const QuantityRow& quantity_row(Quantity quantity) { return rows[static_cast<std
 std::span<const QuantityRow> all_quantity_rows() { return rows; }
 
 const QuantityRow* quantity_named(std::string_view name) {
-  for (const QuantityRow& row : rows) {
-    if (row.name == name) return &row;
-  }
-  return nullptr;
+  const std::span<const QuantityRow> forms = quantity_forms(name);
+  return forms.empty() ? nullptr : &forms.front();
+}
+
+std::span<const QuantityRow> quantity_forms(std::string_view name) {
+  const std::span<const QuantityRow> all = rows;
+  const auto first = std::find_if(all.begin(), all.end(), [&](const QuantityRow& row) { return row.name == name; });
+  const auto last = std::find_if(first, all.end(), [&](const QuantityRow& row) { return row.name != name; });
+  return {first, last};
 }
 
 }  // namespace kerbonix

@@ -144,7 +144,7 @@ TEST_F(BatchCommandLine, OptionsThatCannotRunAreRefusedWithStatusTwo) {
        "unknown quantity \"hourly\"; choose daily-true, daily-mean, monthly, annual-global, orbit, annual, "
        "integrated, caloric-summer, caloric-winter, threshold, day-length, true-longitude, calendar-day, "
        "daily-calendar, "
-       "monthly-calendar, monthly-angular or calendar-effect"},
+       "monthly-calendar, monthly-angular, calendar-effect, instant or solar-position"},
       {{"daily-true", "--latitude", "65"}, "daily-true needs --longitude LIST"},
       {{"monthly", "--month", "7"}, "monthly needs --latitude LIST"},
       {{"monthly", "--latitude", "65", "--month", "7", "--longitude", "90"}, "--longitude does not apply to monthly"},

@@ -127,6 +127,16 @@ TEST_F(BatchFileAttributes, EveryQuantitysFileCarriesCfAttributesAndNoOthers) {
         EXPECT_EQ(file.text(variable, "units"), "degrees_north");
         EXPECT_EQ(axis, "Y");
         EXPECT_EQ(standard_name, "latitude");
+      } else if (name == "east_longitude") {
+        EXPECT_EQ(file.text(variable, "units"), "degrees_east");
+        EXPECT_EQ(axis, "X");
+        EXPECT_EQ(standard_name, "longitude");
+      } else if (name == "time_utc") {
+        // A time of CF: a unit since a date, and its calendar.
+        EXPECT_EQ(file.text(variable, "units"), "seconds since 2000-01-01 00:00:00");
+        EXPECT_EQ(file.text(variable, "calendar"), "proleptic_gregorian");
+        EXPECT_EQ(axis, std::nullopt);
+        EXPECT_EQ(standard_name, "time");
       } else {
         EXPECT_EQ(axis, std::nullopt);
         EXPECT_EQ(standard_name,

@@ -50,7 +50,8 @@ TEST(BatchPlotRoundTrip, EveryQuantitysFilesReadBackByThePlotter) {
     }
     std::vector<GridAxis> axes{GridAxis::time};
     axes.insert(axes.end(), row.axes.begin(), row.axes.end());
-    std::size_t points = 3;
+    const std::size_t dates = takes_instants(row) ? 1 : 3;
+    std::size_t points = dates;
     for (GridAxis axis : row.axes) points *= static_cast<std::size_t>(std::ranges::count(values_of(axis), ',') + 1);
     for (const QuantityField& field : row.fields) {
       const GridVariableDefinition& variable = grid_variable(field.variable);
@@ -82,7 +83,7 @@ TEST(BatchPlotRoundTrip, EveryQuantitysFilesReadBackByThePlotter) {
         }
         if (std::isnan(csv.values[p])) ++missing;
       }
-      EXPECT_EQ(missing, points / 3);  // the dates between the lines, and no other point
+      EXPECT_EQ(missing, dates == 3 ? points / 3 : 0);  // the dates between the lines, and no other point
     }
   }
 }

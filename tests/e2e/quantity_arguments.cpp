@@ -1,5 +1,7 @@
 #include "tests/e2e/quantity_arguments.h"
 
+#include <algorithm>
+
 #include "batch/command_line.h"
 
 namespace kerbonix::e2e {
@@ -15,6 +17,12 @@ std::string values_of(GridAxis axis) {
       return "0,90,270";
     case GridAxis::calendar_day:
       return "1,80,360";
+    case GridAxis::hour:
+      return "0,12.5,24";
+    case GridAxis::utc_time:
+      return "2025-06-21T12:00:00Z,1999-12-31T23:59:59.5Z,2000-03-20T07:35Z";
+    case GridAxis::east_longitude:
+      return "-75,0,120";
     case GridAxis::month:
     case GridAxis::calendar_month:
     case GridAxis::angular_month:
@@ -41,8 +49,13 @@ std::string value_of(Setting setting) {
   return "300";
 }
 
+bool takes_instants(const QuantityRow& row) {
+  return std::find(row.axes.begin(), row.axes.end(), GridAxis::utc_time) != row.axes.end();
+}
+
 std::vector<std::string> arguments_of(const QuantityRow& row) {
-  std::vector<std::string> arguments{std::string(row.name), "--dates", values_of(GridAxis::time)};
+  std::vector<std::string> arguments{std::string(row.name), "--dates",
+                                     takes_instants(row) ? "0" : values_of(GridAxis::time)};
   for (GridAxis axis : row.axes)
     arguments.insert(arguments.end(), {std::string(batch::axis_option(axis).option), values_of(axis)});
   for (Setting setting : row.settings)

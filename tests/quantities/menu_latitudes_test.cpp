@@ -13,8 +13,12 @@
 #include "astro/annual_insolation_at_latitude.h"
 #include "astro/calendar_insolation.h"
 #include "astro/caloric_half_years.h"
+#include "astro/calendar_time.h"
 #include "astro/daily_insolation.h"
 #include "astro/day_length.h"
+#include "astro/instant_insolation.h"
+#include "astro/orbital_time.h"
+#include "astro/solar_time.h"
 #include "astro/degrees.h"
 #include "astro/longitude_interval_insolation.h"
 #include "astro/monthly_insolation.h"
@@ -46,19 +50,24 @@ TEST(MenuLatitudes, TheMenusConversionIsNotRadiansFromDegreesAtTheseLatitudes) {
   }
 }
 
-// The first field of the row's point at the latitude and the second place value.
-double row_value(Quantity quantity, double latitude, double second, const QuantitySettings& settings) {
+// The first field of the row's point at the latitude and the other place values, the
+// latitude in its place among the row's axes.
+double row_value(Quantity quantity, double latitude, double second, const QuantitySettings& settings,
+                 double third = 0.0) {
   const QuantityRow& row = quantity_row(quantity);
+  const bool latitude_first = row.axes.empty() || row.axes.front() == GridAxis::latitude;
+  const Place place = latitude_first ? Place{latitude, second, third} : Place{second, latitude, third};
   std::vector<double> out(row.fields.size());
-  row.point(orbit, {latitude, second}, settings, so, out.data(), 1);
+  row.point(orbit, place, settings, so, out.data(), 1);
   return out[0];
 }
 
 struct LatitudeCase {
   const char* name;
   Quantity quantity;
-  double second;                                    // the longitude or the month
+  double second;                                    // the longitude, the month, the day or the instant
   std::function<double(double latitude_rad)> core;  // the same field from the core
+  double third = 0.0;                               // the hour or the east longitude
 };
 
 TEST(MenuLatitudes, EveryRowAtALatitudeIsTheCoresValueAtTheMenusRadians) {
@@ -69,6 +78,9 @@ TEST(MenuLatitudes, EveryRowAtALatitudeIsTheCoresValueAtTheMenusRadians) {
   settings[Setting::year_length] = 365.2422;
   settings[Setting::equinox] = 79.5;
   const Calendar calendar = calendar_of(settings);  // noleap, kind 0
+  const SunOrbit sun = sun_orbit(orbit);
+  const UtcInstant instant{2025, 6, 21, 9, 0, 0.0};
+  const double june_morning = seconds_since_2000(instant);
   const LatitudeCase cases[] = {
       {"daily-true", Quantity::daily_true, 90.0,
        [](double phi) { return daily_insolation_true(orbit, 90.0, phi, so); }},
@@ -96,6 +108,21 @@ TEST(MenuLatitudes, EveryRowAtALatitudeIsTheCoresValueAtTheMenusRadians) {
          return calendar_month_insolation(calendar, orbit, 7, phi, so) -
                 angular_month_insolation(orbit, 7, phi, so).mean;
        }},
+      {"instant", Quantity::instant_at_longitude, 90.0,
+       [](double phi) { return instant_insolation(orbit, 90.0, phi, 10.5, so).insolation; }, 10.5},
+      {"instant on a day", Quantity::instant_on_day, 172.0,
+       [&](double phi) {
+         const double lambda = true_longitude_at_calendar_time(calendar, sun, calendar_day_middle(calendar, 172));
+         return instant_insolation_at(orbit, lambda, phi, 10.5, so).insolation;
+       },
+       10.5},
+      {"instant at UTC", Quantity::instant_at_utc, june_morning,
+       [&](double phi) {
+         const double lambda = true_longitude_at_instant(instant, sun, year_days);
+         const double hours = local_solar_hours(9.0, 30.0, equation_of_time_minutes(lambda, sun));
+         return instant_insolation_at(orbit, lambda, phi, hours, so).insolation;
+       },
+       30.0},
   };
   // A row with a latitude axis but no case here would go unchecked.
   for (const QuantityRow& row : all_quantity_rows()) {
@@ -109,7 +136,7 @@ TEST(MenuLatitudes, EveryRowAtALatitudeIsTheCoresValueAtTheMenusRadians) {
     bool another_conversion_shows = false;
     for (double latitude : menu_latitudes) {
       const double expected = c.core(specified_radians(latitude));
-      EXPECT_EQ(row_value(c.quantity, latitude, c.second, settings), expected) << latitude;
+      EXPECT_EQ(row_value(c.quantity, latitude, c.second, settings, c.third), expected) << latitude;
       another_conversion_shows |= c.core(radians_from_degrees(latitude)) != expected;
     }
     // Else this row would pass with either conversion.

@@ -34,7 +34,10 @@ TEST(QuantityRows, EachPointFunctionWritesTheFieldsOfItsRow) {
       const bool field = i % stride == 0 && i / stride < row.fields.size();
       EXPECT_EQ(out[i] != untouched, field) << i;
     }
-    EXPECT_EQ(quantity_named(row.name), &row);
+    // A quantity's forms share its name and follow its first row.
+    const std::span<const QuantityRow> forms = quantity_forms(row.name);
+    EXPECT_EQ(quantity_named(row.name), &forms.front());
+    EXPECT_TRUE(&row >= &forms.front() && &row <= &forms.back());
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/utc_instant.h"
 #include "plot/csv_long_name.h"
 #include "plot/plot_error.h"
 #include "plot/read_file_bytes.h"
@@ -33,6 +34,13 @@ std::optional<double> number_of(std::string_view field) {
   const auto result = std::from_chars(first, last, value);
   if (result.ec != std::errc() || result.ptr != last || first == last) return std::nullopt;
   return value;
+}
+
+// An instant of UTC in ISO 8601, as seconds since 2000-01-01T00:00:00Z.
+std::optional<double> utc_seconds_of(std::string_view field) {
+  const std::optional<UtcInstant> instant = read_utc_instant(field);
+  if (!instant) return std::nullopt;
+  return seconds_since_2000(*instant);
 }
 
 [[noreturn]] void reject(std::size_t line, const std::string& what) {
@@ -85,7 +93,8 @@ GridTable parse_batch_csv(std::string_view bytes, const std::optional<std::strin
     }
     for (std::size_t c = 0; c < fields.size(); ++c) {
       if (axis_of_column[c] < 0 && c != value_column) continue;
-      const std::optional<double> number = number_of(fields[c]);
+      const bool instant = axis_of_column[c] >= 0 && grid_axis(table.axes[axis_of_column[c]].kind).utc_instants;
+      const std::optional<double> number = instant ? utc_seconds_of(fields[c]) : number_of(fields[c]);
       if (!number) reject(i + 1, "\"" + std::string(fields[c]) + "\" is not a number");
       if (c == value_column) {
         table.values.push_back(*number);

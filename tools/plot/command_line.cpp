@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "astro/utc_instant.h"
 #include "cli/parse_arguments.h"
 #include "decimal/decimal_text.h"
 
@@ -30,8 +31,15 @@ std::variant<AxisChoice, UsageError> axis_choice(const std::string& text) {
   if (!kind) {
     return UsageError{"--at " + text + ": no axis " + axis + " (the axes: " + short_names() + ")"};
   }
-  const std::optional<double> value = read_decimal(std::string_view(text).substr(equals + 1));
-  if (!value) return UsageError{"--at " + text + ": " + text.substr(equals + 1) + " is not a number"};
+  const std::string_view given = std::string_view(text).substr(equals + 1);
+  if (grid_axis(*kind).utc_instants) {
+    const std::optional<UtcInstant> instant = read_utc_instant(given);
+    if (!instant)
+      return UsageError{"--at " + text + ": " + std::string(given) + " is not an instant YYYY-MM-DDThh:mm:ssZ"};
+    return AxisChoice{*kind, seconds_since_2000(*instant)};
+  }
+  const std::optional<double> value = read_decimal(given);
+  if (!value) return UsageError{"--at " + text + ": " + std::string(given) + " is not a number"};
   return AxisChoice{*kind, *value};
 }
 

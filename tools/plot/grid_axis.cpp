@@ -6,6 +6,7 @@
 #include <iterator>
 #include <cmath>
 
+#include "astro/utc_instant.h"
 #include "plot/latitude_text.h"
 
 namespace kerbonix::plot {
@@ -26,6 +27,9 @@ constexpr AxisNames axis_names[] = {
     {GridAxis::calendar_day, "day", "Calendar day"},
     {GridAxis::calendar_month, "calendar_month", "Calendar month"},
     {GridAxis::angular_month, "angular_month", "Angular month"},
+    {GridAxis::hour, "local_solar_time", "Local solar time (hours; 12 at noon)"},
+    {GridAxis::utc_time, "time_utc", "Time (seconds since 2000-01-01 UTC)"},
+    {GridAxis::east_longitude, "east_longitude", "Longitude (° east)"},
 };
 static_assert(std::size(axis_names) == std::size(grid_axes) && rows_in_enumeration_order(axis_names, &AxisNames::kind));
 
@@ -78,6 +82,12 @@ std::string value_phrase(GridAxis kind, double value) {
       return "calendar month " + shortest_number(value);
     case GridAxis::angular_month:
       return "angular month " + shortest_number(value);
+    case GridAxis::hour:
+      return shortest_number(value) + " h local solar time";
+    case GridAxis::utc_time:
+      return utc_instant_text(utc_instant_after_2000(value));
+    case GridAxis::east_longitude:
+      return "longitude " + shortest_number(value) + "° E";
   }
   return shortest_number(value);
 }

@@ -24,6 +24,9 @@ constexpr ShownUnit shown_units[] = {
     {GridUnit::gigajoules_per_square_metre, "GJ/m²"},
     {GridUnit::day, "days"},
     {GridUnit::hour, "hours"},
+    {GridUnit::minute, "minutes"},
+    {GridUnit::degrees_east, "°"},
+    {GridUnit::seconds_since_2000, "seconds since 2000-01-01 UTC"},
 };
 static_assert(std::size(shown_units) == std::size(grid_units) &&
               rows_in_enumeration_order(shown_units, &ShownUnit::unit));

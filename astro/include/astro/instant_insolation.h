@@ -32,4 +32,8 @@ InstantInsolation insolation_at_hour_angle(const SunAtInstant& sun, double sin_l
 InstantInsolation instant_insolation(const Orbit& orbit, double true_longitude_deg, double latitude_rad, double hours,
                                      double so);
 
+// The same at a true longitude lambda in radians.
+InstantInsolation instant_insolation_at(const Orbit& orbit, double lambda, double latitude_rad, double hours,
+                                        double so);
+
 }  // namespace kerbonix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kerbonix {
@@ -27,5 +28,15 @@ double days_since_2000(const UtcInstant& instant);
 
 // The hours of the day, 0 to below 24.
 double utc_hours(const UtcInstant& instant);
+
+// Seconds from 2000-01-01T00:00:00Z to the instant: exact for whole seconds.
+double seconds_since_2000(const UtcInstant& instant);
+
+// The instant `seconds` after 2000-01-01T00:00:00Z: the inverse of seconds_since_2000
+// within years 1 to 9999.
+UtcInstant utc_instant_after_2000(double seconds);
+
+// YYYY-MM-DDThh:mm:ssZ, the seconds with the decimals they need (05.25).
+std::string utc_instant_text(const UtcInstant& instant);
 
 }  // namespace kerbonix

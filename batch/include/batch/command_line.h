@@ -20,6 +20,9 @@ struct CommandLine {
   std::optional<std::string> longitude;
   std::optional<std::string> month;
   std::optional<std::string> day;
+  std::optional<std::string> hour;
+  std::optional<std::string> time;
+  std::optional<std::string> east_longitude;
   std::array<std::optional<std::string>, setting_count> settings;  // by Setting
   std::optional<std::string> dates;
   std::optional<std::string> par;

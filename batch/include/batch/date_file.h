@@ -1,13 +1,23 @@
 // A file of dates (an age model): one decimal per line, thousands of years after 1950;
-// blank lines and lines starting with "#" are skipped, blanks around a date ignored.
+// or a file of instants of UTC, one ISO 8601 instant per line. Blank lines and
+// everything after a "#" are skipped, blanks around a value ignored.
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kerbonix::batch {
 
 // Throws BatchError (data) naming the file and line of a fault.
 std::vector<double> read_date_file(const std::filesystem::path& path);
+
+// The instants as seconds since 2000-01-01T00:00:00Z.
+std::vector<double> read_instant_file(const std::filesystem::path& path);
+
+// One instant of UTC in ISO 8601 as seconds since 2000-01-01T00:00:00Z; nothing for
+// another text.
+std::optional<double> read_instant(std::string_view text);
 
 }  // namespace kerbonix::batch

@@ -19,7 +19,10 @@ enum class GridUnit {
   watts_per_square_metre,
   gigajoules_per_square_metre,
   day,
-  hour
+  hour,
+  minute,
+  degrees_east,
+  seconds_since_2000
 };
 
 struct GridUnitDefinition {
@@ -36,6 +39,9 @@ inline constexpr GridUnitDefinition grid_units[] = {
     {GridUnit::gigajoules_per_square_metre, "GJ m-2"},
     {GridUnit::day, "day"},
     {GridUnit::hour, "hour"},
+    {GridUnit::minute, "minute"},
+    {GridUnit::degrees_east, "degrees_east"},
+    {GridUnit::seconds_since_2000, "seconds since 2000-01-01 00:00:00"},
 };
 static_assert(rows_in_enumeration_order(grid_units, &GridUnitDefinition::unit));
 
@@ -48,7 +54,10 @@ enum class GridAxis {
   month,
   calendar_day,
   calendar_month,
-  angular_month
+  angular_month,
+  hour,
+  utc_time,
+  east_longitude
 };
 
 // CF's long names are short: at most this many characters, the rest in a comment.
@@ -64,6 +73,9 @@ struct GridAxisDefinition {
   std::string_view standard_name;  // CF, where it has one
   std::string_view cf_axis;        // CF's axis attribute: T for the dates, Y for latitudes
   bool whole_numbers;              // month numbers: integers in both files
+  // Instants of UTC as seconds since 2000-01-01T00:00:00Z: ISO 8601 text in CSV, a CF
+  // time of the proleptic Gregorian calendar in NetCDF.
+  bool utc_instants = false;
 };
 
 inline constexpr GridAxisDefinition grid_axes[] = {
@@ -87,6 +99,13 @@ inline constexpr GridAxisDefinition grid_axes[] = {
      "", "", true},
     {GridAxis::angular_month, "angular_month", "angular_month", GridUnit::one, "angular month (1 is January)",
      "a fixed arc of true longitude; the starts in the global attribute angular_month_starts_deg", "", "", true},
+    {GridAxis::hour, "local_solar_time", "local_solar_time_hours", GridUnit::hour, "local apparent solar time",
+     "hours from midnight, 12 at noon; the hour angle is 15 degrees an hour from noon", "", "", false},
+    {GridAxis::utc_time, "time_utc", "time_utc", GridUnit::seconds_since_2000, "instant of UTC",
+     "Coordinated Universal Time on the proleptic Gregorian calendar, leap seconds not counted", "time", "", false,
+     true},
+    {GridAxis::east_longitude, "east_longitude", "east_longitude_deg", GridUnit::degrees_east,
+     "longitude east of Greenwich", "", "longitude", "X", false},
 };
 static_assert(rows_in_enumeration_order(grid_axes, &GridAxisDefinition::axis));
 
@@ -108,7 +127,11 @@ enum class GridVariable {
   period_end,
   arc_start,
   arc_end,
-  calendar_effect
+  calendar_effect,
+  cos_zenith,
+  declination,
+  equation_of_time,
+  distance
 };
 
 struct GridVariableDefinition {
@@ -136,6 +159,10 @@ inline constexpr GridVariableDefinition grid_variables[] = {
     {GridVariable::arc_start, "arc_start", "arc_start_deg", GridUnit::degree},
     {GridVariable::arc_end, "arc_end", "arc_end_deg", GridUnit::degree},
     {GridVariable::calendar_effect, "calendar_effect", "calendar_effect_W_m2", GridUnit::watts_per_square_metre},
+    {GridVariable::cos_zenith, "cos_zenith", "cos_zenith", GridUnit::one},
+    {GridVariable::declination, "declination", "declination_deg", GridUnit::degree},
+    {GridVariable::equation_of_time, "equation_of_time", "equation_of_time_minutes", GridUnit::minute},
+    {GridVariable::distance, "earth_sun_distance", "earth_sun_distance", GridUnit::one},
 };
 static_assert(rows_in_enumeration_order(grid_variables, &GridVariableDefinition::variable));
 

@@ -34,7 +34,11 @@ namespace kerbonix {
   X(daily_calendar)            \
   X(monthly_calendar)          \
   X(monthly_angular)           \
-  X(calendar_effect)
+  X(calendar_effect)           \
+  X(instant_at_longitude)      \
+  X(instant_on_day)            \
+  X(instant_at_utc)            \
+  X(solar_position)
 
 #define KERBONIX_QUANTITY_ENUMERATOR(name) name,
 enum class Quantity { KERBONIX_QUANTITIES(KERBONIX_QUANTITY_ENUMERATOR) };
@@ -91,6 +95,9 @@ struct QuantityRow {
 
 const QuantityRow& quantity_row(Quantity quantity);
 std::span<const QuantityRow> all_quantity_rows();
+// The first row of that name, and all of them: the forms of a quantity whose axes differ
+// (instant at true longitudes, at calendar days, at instants of UTC) share a name.
 const QuantityRow* quantity_named(std::string_view name);
+std::span<const QuantityRow> quantity_forms(std::string_view name);
 
 }  // namespace kerbonix
