@@ -1,13 +1,17 @@
 // The temporary name is ".NAME.XXXXXX" beside the file replaced, made by mkstemp. A target
 // written directly but by a library's own name (which may seek, as NetCDF does) is written
-// into the temporary directory first and copied onto the target when complete.
+// into the temporary directory first and copied onto the target when complete. A socket
+// is written through a stream connected to it.
 #include "files/output_file.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "files/file_error.h"
@@ -49,11 +53,41 @@ class Descriptor {
   int descriptor_;
 };
 
+// A socket of the file system is connected to as a stream; -1 with errno on failure.
+int connect_to_socket(const std::filesystem::path& named) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string& path = named.native();
+  if (path.size() >= sizeof address.sun_path) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (descriptor < 0) return -1;
+  int result = -1;
+  while ((result = connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address)) != 0 &&
+         errno == EINTR) {
+  }
+  if (result != 0) {
+    const int error_number = errno;
+    ::close(descriptor);
+    errno = error_number;
+    return -1;
+  }
+  return descriptor;
+}
+
 // At the end of what is there: a file that a shell opened for standard output with >> is
 // added to, one opened with > is empty.
 int open_directly(const std::filesystem::path& named) {
+  struct stat status {};
   int descriptor = -1;
-  while ((descriptor = open(named.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC)) < 0 && errno == EINTR) {
+  if (stat(named.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+    descriptor = connect_to_socket(named);
+  } else {
+    while ((descriptor = open(named.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC)) < 0 && errno == EINTR) {
+    }
   }
   if (descriptor < 0) fail_file(named, "cannot be opened", errno);
   return descriptor;

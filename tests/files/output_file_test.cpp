@@ -1,6 +1,6 @@
 // An output replaces a regular file whole, with its mode and through its links, and
-// writes a device or a pipe directly; a failure names the file given and the reason, and
-// leaves nothing behind.
+// writes a device, a pipe or a socket directly; a failure names the file given and the
+// reason, and leaves nothing behind.
 #include "files/output_file.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +148,28 @@ TEST(OutputFile, WritesAFileNamedByItsOpenDescriptorInPlace) {
         EXPECT_EQ(inode_of(dir / "log"), inode) << "the same file, not a new one in its place";
       }
     }
+  }
+}
+
+TEST(OutputFile, WritesASocketThroughAStream) {
+  for (const OutputFile::Access access : {OutputFile::Access::descriptor, OutputFile::Access::name}) {
+    const ScratchDirectory dir;
+    testing::SocketReader reader(dir / "socket");
+    std::filesystem::create_symlink("socket", dir / "link");
+    {
+      OutputFile file(dir / "link", access);
+      EXPECT_FALSE(file.replaces_by_rename());
+      if (access == OutputFile::Access::descriptor) {
+        file.write("through the socket\n");
+      } else {
+        kerbonix::testing::write_file(file.path_to_write(), "through the socket\n");
+      }
+      file.commit();
+    }
+    EXPECT_EQ(reader.finish(), "through the socket\n");
+    EXPECT_TRUE(std::filesystem::is_socket(dir / "socket"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link"));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link", "socket"}));
   }
 }
 

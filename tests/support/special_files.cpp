@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -44,6 +46,53 @@ void PipeReader::read_available() {
 }
 
 std::string PipeReader::finish() {
+  if (reader_.joinable()) {
+    stop_ = true;
+    reader_.join();
+    read_available();
+  }
+  return bytes_;
+}
+
+// The stream is accepted and read with polls, so that the thread looks at stop_ every
+// 20 ms and a socket that nothing connects to is never waited for; what the thread has
+// not read when it stops is read after.
+SocketReader::SocketReader(const std::filesystem::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.native().size() >= sizeof address.sun_path)
+    throw std::runtime_error("too long for a socket: " + path.string());
+  std::memcpy(address.sun_path, path.c_str(), path.native().size() + 1);
+  listening_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (listening_ < 0 || bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      listen(listening_, 1) != 0) {
+    throw std::runtime_error("cannot make the socket " + path.string());
+  }
+  reader_ = std::thread([this] {
+    while (!stop_) {
+      pollfd event{stream_ < 0 ? listening_ : stream_, POLLIN, 0};
+      if (poll(&event, 1, 20) <= 0) continue;
+      if (!read_available()) break;
+    }
+  });
+}
+
+SocketReader::~SocketReader() {
+  finish();
+  if (stream_ >= 0) close(stream_);
+  close(listening_);
+}
+
+bool SocketReader::read_available() {
+  if (stream_ < 0) stream_ = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  if (stream_ < 0) return true;
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(stream_, buffer, sizeof buffer)) > 0) bytes_.append(buffer, static_cast<std::size_t>(got));
+  return got != 0;  // 0: the writer has closed the stream
+}
+
+std::string SocketReader::finish() {
   if (reader_.joinable()) {
     stop_ = true;
     reader_.join();

@@ -32,6 +32,29 @@ class PipeReader {
   std::thread reader_;
 };
 
+// Makes a socket of the file system that listens for one stream and reads it in a thread
+// to its end.
+class SocketReader {
+ public:
+  explicit SocketReader(const std::filesystem::path& path);
+  ~SocketReader();
+  SocketReader(const SocketReader&) = delete;
+  SocketReader& operator=(const SocketReader&) = delete;
+
+  // For a call once the writer is done: stops the reading and returns every byte written.
+  std::string finish();
+
+ private:
+  // Accepts the stream when it is there and reads what it holds; false at its end.
+  bool read_available();
+
+  int listening_ = -1;
+  int stream_ = -1;
+  std::string bytes_;
+  std::atomic<bool> stop_ = false;
+  std::thread reader_;
+};
+
 // Makes a named pipe whose reader goes, reading nothing, once the first bytes arrive: a
 // writer of more than the pipe holds (64 KiB) then meets a broken pipe. The reader gives
 // up after 20 seconds without bytes.
