@@ -17,7 +17,9 @@ constexpr std::size_t blocks_per_thread = 8;
 }  // namespace
 
 unsigned thread_count(unsigned requested) {
-  return requested != 0 ? requested : std::max(1u, std::thread::hardware_concurrency());
+  // Asked once: the count takes a read of the system's files, longer than a small call.
+  static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  return requested != 0 ? requested : cores;
 }
 
 void for_each_block(std::size_t n, unsigned threads, const std::function<void(std::size_t, std::size_t)>& work,

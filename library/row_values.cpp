@@ -240,6 +240,28 @@ bool all_finite(const std::vector<double>& values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
+std::size_t count_of(const std::vector<std::size_t>& shape) {
+  std::size_t count = 1;
+  for (std::size_t extent : shape) count *= extent;
+  return count;
+}
+
+// Whether the places of the three axes lie one after the other in the result, the last
+// fastest, and the fields `count` values apart.
+bool laid_out_in_order(const AxisPoints (&axes)[3], std::span<double* const> fields, std::size_t count) {
+  std::size_t step = 1;
+  for (std::size_t a = 3; a-- > 0;) {
+    for (std::size_t i = 0; i < axes[a].result.size(); ++i) {
+      if (axes[a].result[i] != i * step) return false;
+    }
+    step *= axes[a].result.size();
+  }
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    if (fields[f] != fields[0] + f * count) return false;
+  }
+  return true;
+}
+
 // Boxes small enough to share among the threads and to keep a box's values in cache.
 constexpr std::size_t largest_box = 1 << 16;
 
@@ -280,29 +302,35 @@ std::optional<std::uint64_t> box_by_box(const RowCall& call, const std::vector<s
   parts = std::min(parts, first.size());
   const std::size_t rows_per_part = (first.size() + parts - 1) / parts;
   parts = (first.size() + rows_per_part - 1) / rows_per_part;
+  // A box may go straight into the result where it is one run of it: the axes innermost
+  // in their order, every field a fixed stride after the one before.
+  const bool in_place = laid_out_in_order(axes, fields, count_of(call.shape));
   std::vector<std::uint64_t> unconverged(dates.result.size() * parts);
   for_each_block(
       dates.result.size() * parts, threads,
       [&](std::size_t begin, std::size_t end) {
-        std::vector<double> box(rows_per_part * per_first * fields.size());
+        std::vector<double> box(in_place ? 0 : rows_per_part * per_first * fields.size());
         for (std::size_t unit = begin; unit < end; ++unit) {
           const std::size_t t = unit / parts;
           const std::size_t from = (unit % parts) * rows_per_part;
           const std::size_t rows = std::min(rows_per_part, first.size() - from);
           const std::size_t points = rows * per_first;
+          double* const out = in_place ? fields[0] + dates.result[t] + from * per_first : box.data();
+          const std::size_t stride = in_place ? count_of(call.shape) : points;
           const std::optional<Orbit>& orbit = orbits[static_cast<std::size_t>(dates.inputs[0][t])];
           if (orbit && settings[t]) {
             const PlaceBox places{std::span(first).subspan(from, rows), axes[1].values, axes[2].values};
-            unconverged[unit] = date_values(row, &*orbit, places, *settings[t], call.so, box.data(), points);
+            unconverged[unit] = date_values(row, &*orbit, places, *settings[t], call.so, out, stride);
           } else {
-            std::fill_n(box.begin(), points * fields.size(), none);
+            for (std::size_t f = 0; f < fields.size(); ++f) std::fill_n(out + f * stride, points, none);
           }
+          if (in_place) continue;
           for (std::size_t f = 0; f < fields.size(); ++f) {
             const double* values = box.data() + f * points;
             for (std::size_t i = 0; i < rows; ++i) {
-              double* out = fields[f] + dates.result[t] + axes[0].result[from + i];
+              double* place = fields[f] + dates.result[t] + axes[0].result[from + i];
               for (std::size_t b : axes[1].result) {
-                for (std::size_t c : axes[2].result) out[b + c] = *values++;
+                for (std::size_t c : axes[2].result) place[b + c] = *values++;
               }
             }
           }
@@ -317,8 +345,7 @@ std::optional<std::uint64_t> box_by_box(const RowCall& call, const std::vector<s
 }  // namespace
 
 std::uint64_t row_values(const Source& source, const RowCall& call, std::span<double* const> fields, unsigned threads) {
-  std::size_t count = 1;
-  for (std::size_t extent : call.shape) count *= extent;
+  const std::size_t count = count_of(call.shape);
   if (count == 0) return 0;
   std::vector<std::optional<Orbit>> orbits(call.dates.size());
   for_each_block(

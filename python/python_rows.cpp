@@ -92,18 +92,23 @@ py::tuple evaluate(const std::string& name, const library::Source& source,
   for (std::size_t s = 0; s < row.settings.size(); ++s)
     call.settings.push_back(strided(inputs[1 + row.axes.size() + s]));
   call.so = so;
-  std::vector<py::array_t<double>> results;
+  // The fields in one array, field after field, each given as a view of it.
+  std::vector<py::ssize_t> shape{static_cast<py::ssize_t>(row.fields.size())};
+  shape.insert(shape.end(), call.shape.begin(), call.shape.end());
+  py::array_t<double> all_fields(shape);
+  const std::size_t count = static_cast<std::size_t>(all_fields.size()) / row.fields.size();
   std::vector<double*> fields;
+  py::list results;
   for (std::size_t f = 0; f < row.fields.size(); ++f) {
-    results.emplace_back(std::vector<py::ssize_t>(call.shape.begin(), call.shape.end()));
-    fields.push_back(results.back().mutable_data());
+    fields.push_back(all_fields.mutable_data() + f * count);
+    results.append(all_fields[py::make_tuple(f, py::ellipsis())]);
   }
   std::uint64_t unconverged = 0;
   {
     const py::gil_scoped_release unlocked;
     unconverged = library::row_values(source, call, fields, threads);
   }
-  return py::make_tuple(py::cast(results), unconverged);
+  return py::make_tuple(results, unconverged);
 }
 
 double calendar_kind(const std::string& name) {
