@@ -194,6 +194,20 @@ TEST(PlotProgram, DrawsSeriesOfSeveralGridsOnOneChart) {
   EXPECT_NE(svg.find("class=\"legend-entry\">65° S</text>"), std::string::npos);
 }
 
+// The days of a threshold run, the second of its value columns.
+TEST(PlotProgram, DrawsTheColumnThatIsNamed) {
+  const ScratchDirectory directory;
+  std::string csv = "date_kyr,latitude_deg,energy_GJ_m2,duration_days\n";
+  for (int date = -50; date <= 0; ++date) csv += std::to_string(date) + ",65,3.5," + std::to_string(100 - date) + "\n";
+  const auto grid = directory.write("above300.csv", csv);
+  const auto run = testing::run_plot_program({grid.string(), "--column", "duration"});
+  ASSERT_EQ(run.status, 0) << run.error_output;
+  const std::string svg = read_file(directory / "above300.svg");
+  EXPECT_NE(svg.find(">Duration (days)</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">150</text>"), std::string::npos);  // the days run from 100 to 150
+  EXPECT_EQ(svg.find(">3.5</text>"), std::string::npos);
+}
+
 TEST(PlotProgram, ReadsNetcdfWhenBuiltWithTheLibrary) {
   const ScratchDirectory directory;
   // A file that is no NetCDF: the library refuses it, a build without the library says so.
@@ -264,6 +278,11 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
        2,
        "@/field.csv: two axes vary, and 2 files are drawn as lines: fix one with --at AXIS=VALUE"},
       {"a slice of a menu file", {"@/good.txt", "--at", "date=0"}, 2, "the menu programs' files have none"},
+      {"a column of a menu file", {"@/good.txt", "--column", "energy"}, 2, "the menu programs' files have one"},
+      {"a column the grid lacks",
+       {"@/grid.csv", "--column", "mean"},
+       2,
+       "@/grid.csv: --column mean: no such column (the file's: insolation_W_m2)"},
       {"a slice the grid lacks", {"@/grid.csv", "--at", "month=7"}, 2, "@/grid.csv: --at month: the grid has no"},
       {"a malformed grid", {"@/bad.csv"}, 1, "@/bad.csv: not a Kerbonix-batch CSV file (line 2"},
   };
