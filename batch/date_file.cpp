@@ -23,7 +23,28 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-// One value a line, read by `read`; `noun` and `meaning` name a value in the messages.
+// One value a line of a stream, read by `read`; `name` names the stream, `noun` and
+// `meaning` a value in the messages.
+std::vector<double> read_value_lines(std::istream& lines, const std::string& name, const std::string& noun,
+                                     const std::string& meaning, std::optional<double> (*read)(std::string_view)) {
+  std::vector<double> values;
+  std::string line;
+  for (std::size_t number = 1; std::getline(lines, line); ++number) {
+    std::string_view text = line;
+    if (number == 1 && text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    const std::string_view field = trimmed(text.substr(0, text.find('#')));
+    if (field.empty()) continue;
+    const std::optional<double> value = read(field);
+    if (!value) fail_data(name + ", line " + std::to_string(number) + ": " + in_quotes(field) + " is not " + meaning);
+    if (values.size() == max_axis_values) fail_data(name + ": more than 100000000 " + noun + "s");
+    values.push_back(without_negative_zero(*value));
+  }
+  if (lines.bad()) fail_data(name + ": cannot be read");
+  if (values.empty()) fail_data(name + ": holds no " + noun);
+  return values;
+}
+
+// The same of a file, which `option` names.
 std::vector<double> read_value_file(const std::filesystem::path& path, const std::string& option,
                                     const std::string& noun, const std::string& meaning,
                                     std::optional<double> (*read)(std::string_view)) {
@@ -33,24 +54,12 @@ std::vector<double> read_value_file(const std::filesystem::path& path, const std
   if (std::filesystem::is_directory(path, error)) fail_data(path.string() + ": is a directory" + check);
   std::ifstream file(path);
   if (!file) fail_data(path.string() + ": cannot be read" + check);
-  std::vector<double> values;
-  std::string line;
-  for (std::size_t number = 1; std::getline(file, line); ++number) {
-    std::string_view text = line;
-    if (number == 1 && text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
-    const std::string_view field = trimmed(text.substr(0, text.find('#')));
-    if (field.empty()) continue;
-    const std::optional<double> value = read(field);
-    if (!value) {
-      fail_data(path.string() + ", line " + std::to_string(number) + ": " + in_quotes(field) + " is not " + meaning);
-    }
-    if (values.size() == max_axis_values) fail_data(path.string() + ": more than 100000000 " + noun + "s");
-    values.push_back(without_negative_zero(*value));
-  }
-  if (file.bad()) fail_data(path.string() + ": cannot be read");
-  if (values.empty()) fail_data(path.string() + ": holds no " + noun);
-  return values;
+  return read_value_lines(file, path.string(), noun, meaning, read);
 }
+
+std::optional<double> date_kyr(std::string_view text) { return read_decimal(text); }
+
+constexpr const char* date_meaning = "a date in thousands of years";
 
 std::optional<double> instant_seconds(std::string_view text) {
   const std::optional<UtcInstant> instant = read_utc_instant(text);
@@ -61,8 +70,11 @@ std::optional<double> instant_seconds(std::string_view text) {
 }  // namespace
 
 std::vector<double> read_date_file(const std::filesystem::path& path) {
-  return read_value_file(path, "--dates", "date", "a date in thousands of years",
-                         [](std::string_view text) { return read_decimal(text); });
+  return read_value_file(path, "--dates", "date", date_meaning, date_kyr);
+}
+
+std::vector<double> read_dates(std::istream& lines, const std::string& name) {
+  return read_value_lines(lines, name, "date", date_meaning, date_kyr);
 }
 
 std::vector<double> read_instant_file(const std::filesystem::path& path) {
