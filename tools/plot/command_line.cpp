@@ -16,10 +16,10 @@ constexpr std::string_view program = "Kerbonix-plot";
 
 constexpr const char* description =
     "Kerbonix-plot: draws the insolation series of one or more output files of Kerbonix or\n"
-    "Kerbonix-bare as an SVG line chart, one colour per file; or an output of Kerbonix-batch:\n"
-    "a line chart for a series, a heat map for a grid of two axes.\n"
+    "Kerbonix-bare as an SVG line chart, one colour per file; or outputs of Kerbonix-batch:\n"
+    "a heat map for a grid of two axes, a line chart for the series of one or more grids.\n"
     "  Kerbonix-plot FILE... [-o CHART.svg] [--title TEXT]\n"
-    "  Kerbonix-plot GRID.csv|GRID.nc [--column NAME] [--at AXIS=VALUE]... [-o CHART.svg]\n"
+    "  Kerbonix-plot GRID.csv|GRID.nc... [--column NAME] [--at AXIS=VALUE]... [-o CHART.svg]\n"
     "                [--title TEXT]\n";
 
 // "date=-21" as an axis and a value, or the usage error it makes.
@@ -61,8 +61,7 @@ std::variant<GivenOptions, InformationRequest, UsageError> given_options(const s
              "--column duration; without it the first is drawn.\n"
              "Exit status: 0 done, 1 a file that cannot be read or written, 2 a command line that cannot run.");
   app.set_version_flag("--version", version_text(), "Show the version and exit");
-  app.add_option("FILE", given.files, "Output files of the menu programs, or one grid of Kerbonix-batch")
-      ->type_name("");
+  app.add_option("FILE", given.files, "Output files of the menu programs, or grids of Kerbonix-batch")->type_name("");
   app.add_option("-o,--output", given.output, "Write the chart there (default: FILE with the extension .svg)")
       ->type_name("CHART.svg");
   app.add_option("--at", given.slices, "Keep one value of an axis of the grid, once per axis")->type_name("AXIS=VALUE");
