@@ -319,7 +319,7 @@ RunSetup set_up_run(const CommandLine& line) {
   const bool instants = takes_instants(*quantity);
   if (instants && !line.dates && source != Source::fixed) run.grid.time.values = {0.0};
   if (instants && line.dates && (date_file || run.grid.time.values.size() != 1)) {
-    fail_usage("--dates: " + std::string(quantity->name) + " at instants of UTC takes the orbit of one date; give one");
+    fail_usage("--dates: " + std::string(quantity->name) + " with --time takes the orbit of one date; give one date");
   }
 
   // The command line is good: now the files.

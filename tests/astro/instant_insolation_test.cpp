@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 #include "astro/angle_constants.h"
 #include "astro/daily_insolation.h"
 #include "astro/daylight.h"
 #include "tests/astro/orbit_cases.h"
+#include "tests/support/gauss_legendre.h"
 
 namespace kerbonix {
 namespace {
@@ -21,38 +21,8 @@ using testing::radians;
 
 constexpr double so = 1365.0;
 
-// The nodes and weights of the n-point Gauss-Legendre rule on [-1, 1], by Newton's
-// method on the Legendre polynomial from the Chebyshev guesses.
-struct GaussLegendre {
-  std::vector<double> nodes;
-  std::vector<double> weights;
-};
-GaussLegendre gauss_legendre(int n) {
-  GaussLegendre rule;
-  for (int i = 1; i <= n; ++i) {
-    double x = std::cos(pi * (i - 0.25) / (n + 0.5));
-    double derivative = 0;
-    for (int step = 0; step < 100; ++step) {
-      double p0 = 1;
-      double p1 = x;
-      for (int k = 2; k <= n; ++k) {
-        const double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
-        p0 = p1;
-        p1 = p2;
-      }
-      derivative = n * (x * p1 - p0) / (x * x - 1);
-      const double change = p1 / derivative;
-      x -= change;
-      if (std::fabs(change) < 1e-16) break;
-    }
-    rule.nodes.push_back(x);
-    rule.weights.push_back(2 / ((1 - x * x) * derivative * derivative));
-  }
-  return rule;
-}
-
 TEST(InstantInsolation, MeanOverTheDayIsTheDailyInsolation) {
-  const GaussLegendre rule = gauss_legendre(24);
+  const testing::GaussLegendre rule = testing::gauss_legendre(24);
   const Orbit orbits[] = {testing::recent_orbit(), orbit_with_sun_perihelion(0.05, 95.0, 24.5)};
   for (const Orbit& orbit : orbits) {
     const SunOrbit sun = sun_orbit(orbit);

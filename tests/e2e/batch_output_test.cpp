@@ -181,6 +181,9 @@ TEST_F(BatchOutput, TheBytesAreTheSameOnOneThreadAndOnEight) {
       {"monthly-angular", "--latitude", "-80:80:20", "--month", "1:12:1", "--dates", "-5:0:1"},
       {"true-longitude", "--day", "1:365:1", "--dates", "-5:5:1"},
       {"calendar-day", "--longitude", "0:359:1", "--dates", "-5:5:1"},
+      {"instant", "--latitude", "-90:90:5", "--longitude", "0:350:10", "--hour", "0:24:0.5", "--dates", "-1:0:1"},
+      {"instant", "--time", "2025-06-21T00:00:00Z,2025-06-21T06:00:00Z,2025-12-21T13:30:00Z", "--latitude", "-90:90:2",
+       "--east-longitude", "0:358:2", "--dates", "0"},
   };
   for (const Arguments& grid : grids) {
     SCOPED_TRACE(grid.front());
