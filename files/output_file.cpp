@@ -78,12 +78,16 @@ int connect_to_socket(const std::filesystem::path& named) {
   return descriptor;
 }
 
-// At the end of what is there: a file that a shell opened for standard output with >> is
-// added to, one opened with > is empty.
-int open_directly(const std::filesystem::path& named) {
+// One of the process's descriptors is written through a copy of it, with its offset and
+// flags (a file that a shell opened for standard output with >> is added to); anything
+// else is opened at the end of what is there.
+int open_directly(const OutputTarget& target) {
+  const std::filesystem::path& named = target.named;
   struct stat status {};
   int descriptor = -1;
-  if (stat(named.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+  if (target.own_descriptor >= 0) {
+    descriptor = fcntl(target.own_descriptor, F_DUPFD_CLOEXEC, 0);
+  } else if (stat(named.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
     descriptor = connect_to_socket(named);
   } else {
     while ((descriptor = open(named.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC)) < 0 && errno == EINTR) {
@@ -97,7 +101,7 @@ int open_directly(const std::filesystem::path& named) {
 
 OutputFile::OutputFile(const std::filesystem::path& target, Access access) : target_(find_output_target(target)) {
   if (!replaces_by_rename() && access == Access::descriptor) {
-    descriptor_ = open_directly(target_.named);
+    descriptor_ = open_directly(target_);
     return;
   }
   const std::filesystem::path directory = !replaces_by_rename()            ? std::filesystem::temp_directory_path()
@@ -148,7 +152,7 @@ std::string OutputFile::hand_over() {
 void OutputFile::copy_onto_target() const {
   const Descriptor source(open(temporary_.c_str(), O_RDONLY | O_CLOEXEC));
   if (source.get() < 0) fail_file(target_.named, "cannot be written", errno);
-  Descriptor destination(open_directly(target_.named));
+  Descriptor destination(open_directly(target_));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t got = read(source.get(), buffer, sizeof buffer);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,6 +171,31 @@ TEST(OutputFile, WritesASocketThroughAStream) {
     EXPECT_TRUE(std::filesystem::is_socket(dir / "socket"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link"));
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link", "socket"}));
+  }
+}
+
+// Standard output may be a socket, as under a service manager: /dev/stdout then names a
+// socket that has no name to connect to, and the descriptor itself is written.
+TEST(OutputFile, WritesASocketNamedByItsOpenDescriptor) {
+  for (const OutputFile::Access access : {OutputFile::Access::descriptor, OutputFile::Access::name}) {
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    {
+      OutputFile file("/dev/fd/" + std::to_string(ends[0]), access);
+      if (access == OutputFile::Access::descriptor) {
+        file.write("through the socket\n");
+      } else {
+        kerbonix::testing::write_file(file.path_to_write(), "through the socket\n");
+      }
+      file.commit();
+    }
+    close(ends[0]);
+    std::string received;
+    char buffer[256];
+    ssize_t got = 0;
+    while ((got = read(ends[1], buffer, sizeof buffer)) > 0) received.append(buffer, static_cast<std::size_t>(got));
+    close(ends[1]);
+    EXPECT_EQ(received, "through the socket\n");
   }
 }
 

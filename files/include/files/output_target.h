@@ -21,6 +21,9 @@ struct OutputTarget {
   std::filesystem::path real;   // after the symbolic links: the file replaced or made
   OutputKind kind = OutputKind::new_file;
   mode_t mode = 0;  // the permission bits of the new file: the replaced file's, or the umask's
+  // Written directly: the descriptor of this process that named leads to (as /dev/stdout
+  // leads to 1), written through a copy of it; -1 when named is opened instead.
+  int own_descriptor = -1;
 };
 
 OutputTarget find_output_target(const std::filesystem::path& named);
