@@ -17,6 +17,10 @@ SunAtInstant sun_at_instant(double lambda, const SunOrbit& sun, double so) {
   return {std::sin(declination), std::cos(declination), so / (rho * rho)};
 }
 
+bool instant_defined(const SunOrbit& sun, double latitude_rad, double hours, double so) {
+  return std::fabs(latitude_rad) <= half_pi && hours >= 0 && hours <= 24 && so >= 0 && sun.eccentricity < 1;
+}
+
 double hour_angle_at(double hours) { return (hours - 12) * pi / 12; }
 
 InstantInsolation insolation_at_hour_angle(const SunAtInstant& sun, double sin_latitude, double cos_latitude,
@@ -33,7 +37,7 @@ InstantInsolation instant_insolation(const Orbit& orbit, double true_longitude_d
 InstantInsolation instant_insolation_at(const Orbit& orbit, double lambda, double latitude_rad, double hours,
                                         double so) {
   const SunOrbit sun = sun_orbit(orbit);
-  if (!(std::fabs(latitude_rad) <= half_pi && hours >= 0 && hours <= 24 && so >= 0 && sun.eccentricity < 1)) {
+  if (!instant_defined(sun, latitude_rad, hours, so)) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     return {nan, nan};
   }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace kerbonix {
 
@@ -112,6 +113,12 @@ double seconds_since_2000(const UtcInstant& instant) {
 
 UtcInstant utc_instant_after_2000(double seconds) {
   UtcInstant instant;
+  const double first = static_cast<double>(days_from_civil(1, 1, 1) - days_from_civil(2000, 1, 1)) * 86400;
+  const double last = static_cast<double>(days_from_civil(10000, 1, 1) - days_from_civil(2000, 1, 1)) * 86400;
+  if (!(seconds >= first && seconds < last)) {
+    instant.second = std::numeric_limits<double>::quiet_NaN();
+    return instant;
+  }
   const double days = std::floor(seconds / 86400);
   civil_from_days(static_cast<std::int64_t>(days) + days_from_civil(2000, 1, 1), instant);
   const double of_day = seconds - days * 86400;

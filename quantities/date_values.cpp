@@ -15,7 +15,7 @@ std::uint64_t date_values(const QuantityRow& row, const Orbit* orbit, const Plac
     }
     return 0;
   }
-  if (row.date) return row.date(*orbit, box.first, box.second, settings, so, out, stride);
+  if (row.date) return row.date(*orbit, box, settings, so, out, stride);
   std::uint64_t unconverged = 0;
   std::size_t k = 0;
   for (double a : box.first) {

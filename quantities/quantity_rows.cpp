@@ -7,7 +7,9 @@
 // each point. The year quantities' date functions share what the latitudes of a date
 // share, in one YearIntegrals.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -54,8 +56,10 @@ bool daily_mean(const Orbit& orbit, Place place, const QuantitySettings&, double
 enum class DailyKind { true_longitudes, mean_longitudes, day_length };
 
 template <DailyKind kind>
-std::uint64_t daily_box(const Orbit& orbit, std::span<const double> latitudes, std::span<const double> longitudes,
-                        const QuantitySettings&, double so, double* out, std::size_t) {
+std::uint64_t daily_box(const Orbit& orbit, const PlaceBox& box, const QuantitySettings&, double so, double* out,
+                        std::size_t) {
+  const std::span<const double> latitudes = box.first;
+  const std::span<const double> longitudes = box.second;
   std::vector<LatitudeTerms> places;
   places.reserve(latitudes.size());
   for (double latitude : latitudes) places.push_back(latitude_terms(latitude_radians(latitude), so));
@@ -141,10 +145,10 @@ bool year_point(const Orbit& orbit, Place place, const QuantitySettings& setting
 }
 
 template <YearAt at>
-std::uint64_t year_box(const Orbit& orbit, std::span<const double> latitudes, std::span<const double>,
-                       const QuantitySettings& settings, double so, double* out, std::size_t stride) {
+std::uint64_t year_box(const Orbit& orbit, const PlaceBox& box, const QuantitySettings& settings, double so,
+                       double* out, std::size_t stride) {
   YearIntegrals year(sun_orbit(orbit), so, settings.year_tolerance());
-  for (double latitude : latitudes) at(year, latitude_radians(latitude), settings, out++, stride);
+  for (double latitude : box.first) at(year, latitude_radians(latitude), settings, out++, stride);
   return 0;
 }
 
@@ -233,16 +237,69 @@ double longitude_at_utc(const SunOrbit& sun, double seconds) {
   return true_longitude_at_instant(utc_instant_after_2000(seconds), sun, year_days);
 }
 
+// What the points of an instant of UTC share: the Sun's longitude, the equation of time
+// and the terms of the Sun's place.
+struct SunAtUtc {
+  double lambda;
+  double utc_hours;
+  double equation_of_time;
+  SunAtInstant terms;
+};
+
+SunAtUtc sun_at_utc(const SunOrbit& sun, double seconds, double so) {
+  const UtcInstant instant = utc_instant_after_2000(seconds);
+  const double lambda = true_longitude_at_instant(instant, sun, year_days);
+  return {lambda, utc_hours(instant), equation_of_time_minutes(lambda, sun), sun_at_instant(lambda, sun, so)};
+}
+
+// The two fields at a latitude (sine and cosine) and an hour, or NaN where the instant
+// is not defined.
+void instant_fields_at(const SunAtUtc& at, const SunOrbit& sun, double latitude, double sin_latitude,
+                       double cos_latitude, double hours, double so, double* out, std::size_t stride) {
+  if (!instant_defined(sun, latitude, hours, so)) {
+    out[0] = out[stride] = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
+  const InstantInsolation value =
+      insolation_at_hour_angle(at.terms, sin_latitude, cos_latitude, std::cos(hour_angle_at(hours)));
+  out[0] = received(value.insolation);
+  out[stride] = value.cos_zenith;
+}
+
 bool instant_at_utc(const Orbit& orbit, Place place, const QuantitySettings&, double so, double* out,
                     std::size_t stride) {
   const SunOrbit sun = sun_orbit(orbit);
-  const UtcInstant instant = utc_instant_after_2000(place.first);
-  const double lambda = true_longitude_at_instant(instant, sun, year_days);
-  const double hours = local_solar_hours(utc_hours(instant), place.third, equation_of_time_minutes(lambda, sun));
-  const InstantInsolation at = instant_insolation_at(orbit, lambda, latitude_radians(place.second), hours, so);
-  out[0] = received(at.insolation);
-  out[stride] = at.cos_zenith;
+  const SunAtUtc at = sun_at_utc(sun, place.first, so);
+  const double latitude = latitude_radians(place.second);
+  const double hours = local_solar_hours(at.utc_hours, place.third, at.equation_of_time);
+  instant_fields_at(at, sun, latitude, std::sin(latitude), std::cos(latitude), hours, so, out, stride);
   return false;
+}
+
+// The Sun once per instant, the sines of a latitude once, the hour of a longitude once
+// per instant.
+std::uint64_t instant_at_utc_box(const Orbit& orbit, const PlaceBox& box, const QuantitySettings&, double so,
+                                 double* out, std::size_t stride) {
+  const SunOrbit sun = sun_orbit(orbit);
+  std::vector<double> latitudes, sines, cosines;
+  for (double degrees : box.second) {
+    latitudes.push_back(latitude_radians(degrees));
+    sines.push_back(std::sin(latitudes.back()));
+    cosines.push_back(std::cos(latitudes.back()));
+  }
+  std::vector<double> hours(box.third.size());
+  for (double seconds : box.first) {
+    const SunAtUtc at = sun_at_utc(sun, seconds, so);
+    for (std::size_t c = 0; c < hours.size(); ++c) {
+      hours[c] = local_solar_hours(at.utc_hours, box.third[c], at.equation_of_time);
+    }
+    for (std::size_t b = 0; b < latitudes.size(); ++b) {
+      for (std::size_t c = 0; c < hours.size(); ++c) {
+        instant_fields_at(at, sun, latitudes[b], sines[b], cosines[b], hours[c], so, out++, stride);
+      }
+    }
+  }
+  return 0;
 }
 
 bool solar_position(const Orbit& orbit, Place place, const QuantitySettings&, double, double* out, std::size_t stride) {
@@ -545,7 +602,8 @@ constexpr QuantityRow rows[] = {
      .help = "the same at instants of UTC (ISO 8601) and longitudes east of Greenwich, for the orbit of one date "
              "(default 0)",
      .example = "--time 2025-06-21T12:00:00Z,2025-12-21T12:00:00Z --latitude -90:90:1 --east-longitude 0:359:1",
-     .point = instant_at_utc},
+     .point = instant_at_utc,
+     .date = instant_at_utc_box},
     {.quantity = Quantity::solar_position,
      .name = "solar-position",
      .axes = utc_alone,
@@ -571,12 +629,11 @@ static_assert(forms_together(), "the rows of one name follow each other");
 
 constexpr bool every_row_computes() {
   for (const QuantityRow& row : rows) {
-    if (!row.point || row.fields.empty() || row.axes.size() > 3 || (row.date && row.axes.size() > 2)) return false;
+    if (!row.point || row.fields.empty() || row.axes.size() > 3) return false;
   }
   return true;
 }
-static_assert(every_row_computes(),
-              "each row has a point function and a field, at most three place axes, two where it has a date function");
+static_assert(every_row_computes(), "each row has a point function and a field and at most three place axes");
 
 constexpr bool long_names_are_short() {
   for (const QuantityRow& row : rows) {

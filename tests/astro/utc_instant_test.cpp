@@ -1,8 +1,11 @@
-// UTC instants: the ISO forms read and refused, and the days from 2000-01-01 across
-// the Gregorian leap years (the day counts from a civil-date library).
+// UTC instants: the ISO forms read and refused, the days and seconds from 2000-01-01
+// across the Gregorian leap years (the day counts from a civil-date library) and back,
+// and the text of an instant.
 #include "astro/utc_instant.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kerbonix {
 namespace {
@@ -54,8 +57,37 @@ TEST(UtcInstant, DaysSince2000) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.instant.year);
     EXPECT_EQ(days_since_2000(c.instant), c.days);
+    // Seconds are whole days of 86400 seconds (the counts from the same civil-date library),
+    // and back to the instant.
+    EXPECT_EQ(seconds_since_2000(c.instant), c.days * 86400);
+    const UtcInstant back = utc_instant_after_2000(c.days * 86400);
+    EXPECT_EQ(utc_instant_text(back), utc_instant_text(c.instant));
   }
   EXPECT_NEAR(utc_hours({2025, 1, 1, 7, 35, 30.0}), 7 + 35.5 / 60, 1e-14);
+}
+
+TEST(UtcInstant, TextOfAnInstantAndItsSeconds) {
+  const struct {
+    UtcInstant instant;
+    const char* text;
+  } cases[] = {
+      {{2025, 6, 21, 2, 42, 0.0}, "2025-06-21T02:42:00Z"},
+      {{1999, 12, 31, 23, 59, 59.25}, "1999-12-31T23:59:59.25Z"},
+      {{1, 1, 1, 0, 0, 5.5}, "0001-01-01T00:00:05.5Z"},
+      {{2024, 2, 29, 12, 0, 0.0}, "2024-02-29T12:00:00Z"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(utc_instant_text(c.instant), c.text);
+    EXPECT_EQ(utc_instant_text(utc_instant_after_2000(seconds_since_2000(c.instant))), c.text);
+    EXPECT_EQ(utc_instant_text(*read_utc_instant(c.text)), c.text);
+  }
+  // 2024-02-29T12:00Z: 8825 days and a half after 2000-01-01.
+  EXPECT_EQ(seconds_since_2000({2024, 2, 29, 12, 0, 0.0}), 8825.5 * 86400);
+  // Before year 1, after 9999 and NaN: no instant.
+  for (double seconds : {-730120.0 * 86400, 2922000.0 * 86400, std::nan("")}) {
+    EXPECT_TRUE(std::isnan(utc_instant_after_2000(seconds).second)) << seconds;
+  }
 }
 
 }  // namespace

@@ -55,16 +55,30 @@ TEST(DateValues, FieldsAStrideApartWithTheSecondAxisFastest) {
   EXPECT_EQ(out[3], untouched);
 }
 
-// Every whole degree of latitude (the poles, the equator, polar day and polar night at
-// the solstices), the polar circles of 1950 and a NaN latitude, at longitudes past both
-// ends of a turn: a row's date function gives each point its point function's double.
+// The values of each axis to try: every whole degree of latitude (the poles, the equator,
+// polar day and polar night at the solstices), the polar circles of 1950 and a NaN
+// latitude; longitudes past both ends of a turn; instants of UTC around a March equinox,
+// a June solstice and a new year, and a NaN.
+std::vector<double> axis_values(GridAxis axis) {
+  std::vector<double> values;
+  switch (axis) {
+    case GridAxis::latitude:
+      for (int degree = -90; degree <= 90; ++degree) values.push_back(degree);
+      values.insert(values.end(), {66.56, -66.56, 89.999, std::numeric_limits<double>::quiet_NaN()});
+      return values;
+    case GridAxis::utc_time:
+      // Seconds since 2000: 2000-03-20T07:35Z, 2025-06-21T02:42Z, 1999-12-31T23:59:59.5Z.
+      return {6852900.0, 803702520.0, -0.5, 1e9, std::numeric_limits<double>::quiet_NaN()};
+    default:
+      break;
+  }
+  for (int degree = -10; degree <= 370; degree += 5) values.push_back(degree);
+  values.insert(values.end(), {90.0, 270.0, 359.9, 0.1, -180.0});
+  return values;
+}
+
+// A row's date function gives each point its point function's double.
 TEST(DateValues, ADateFunctionGivesEachPlaceThePointFunctionsDouble) {
-  std::vector<double> latitudes;
-  for (int degree = -90; degree <= 90; ++degree) latitudes.push_back(degree);
-  latitudes.insert(latitudes.end(), {66.56, -66.56, 89.999, std::numeric_limits<double>::quiet_NaN()});
-  std::vector<double> longitudes;
-  for (int degree = -10; degree <= 370; degree += 5) longitudes.push_back(degree);
-  longitudes.insert(longitudes.end(), {90.0, 270.0, 359.9, 0.1});
   const std::vector<double> no_axis{0.0};
   QuantitySettings settings;
   settings[Setting::from_longitude] = 30.0;
@@ -75,24 +89,30 @@ TEST(DateValues, ADateFunctionGivesEachPlaceThePointFunctionsDouble) {
     if (!row.date) continue;
     SCOPED_TRACE(row.name);
     ++rows_with_date_functions;
-    const std::vector<double>& second = row.axes.size() > 1 ? longitudes : no_axis;
-    const std::size_t places = latitudes.size() * second.size();
+    const std::vector<double> first = axis_values(row.axes[0]);
+    const std::vector<double> second = row.axes.size() > 1 ? axis_values(row.axes[1]) : no_axis;
+    const std::vector<double> third = row.axes.size() > 2 ? axis_values(row.axes[2]) : no_axis;
+    const std::size_t places = first.size() * second.size() * third.size();
     std::vector<double> out(row.fields.size() * places);
-    date_values(row, &orbit, {latitudes, second, no_axis}, settings, so, out.data(), places);
-    for (std::size_t a = 0; a < latitudes.size(); ++a) {
-      for (std::size_t b = 0; b < second.size(); ++b) {
-        std::vector<double> point(row.fields.size());
-        row.point(orbit, {latitudes[a], second[b]}, settings, so, point.data(), 1);
-        for (std::size_t f = 0; f < row.fields.size(); ++f) {
-          ASSERT_EQ(std::bit_cast<std::uint64_t>(out[f * places + a * second.size() + b]),
-                    std::bit_cast<std::uint64_t>(point[f]))
-              << latitudes[a] << " " << second[b];
+    date_values(row, &orbit, {first, second, third}, settings, so, out.data(), places);
+    std::size_t k = 0;
+    for (double a : first) {
+      for (double b : second) {
+        for (double c : third) {
+          std::vector<double> point(row.fields.size());
+          row.point(orbit, {a, b, c}, settings, so, point.data(), 1);
+          for (std::size_t f = 0; f < row.fields.size(); ++f) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(out[f * places + k]), std::bit_cast<std::uint64_t>(point[f]))
+                << a << " " << b << " " << c;
+          }
+          ++k;
         }
       }
     }
   }
-  // daily-true, daily-mean and day-length; annual, integrated, both caloric half-years and threshold
-  EXPECT_EQ(rows_with_date_functions, 8);
+  // daily-true, daily-mean and day-length; annual, integrated, both caloric half-years and
+  // threshold; instant at instants of UTC
+  EXPECT_EQ(rows_with_date_functions, 9);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ InstantInsolation insolation_at_hour_angle(const SunAtInstant& sun, double sin_l
 InstantInsolation instant_insolation(const Orbit& orbit, double true_longitude_deg, double latitude_rad, double hours,
                                      double so);
 
+// Whether an instant has a value: a latitude (radians) within the poles, hours 0 to 24,
+// so >= 0 and an orbit that is one.
+bool instant_defined(const SunOrbit& sun, double latitude_rad, double hours, double so);
+
 // The same at a true longitude lambda in radians.
 InstantInsolation instant_insolation_at(const Orbit& orbit, double lambda, double latitude_rad, double hours,
                                         double so);

@@ -33,7 +33,7 @@ double utc_hours(const UtcInstant& instant);
 double seconds_since_2000(const UtcInstant& instant);
 
 // The instant `seconds` after 2000-01-01T00:00:00Z: the inverse of seconds_since_2000
-// within years 1 to 9999.
+// within years 1 to 9999; outside them, and for a NaN, an instant whose seconds are NaN.
 UtcInstant utc_instant_after_2000(double seconds);
 
 // YYYY-MM-DDThh:mm:ssZ, the seconds with the decimals they need (05.25).

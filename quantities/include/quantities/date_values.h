@@ -13,14 +13,6 @@
 
 namespace kerbonix {
 
-// The values of a box's place axes in the quantity's order; an axis the quantity does
-// not have is one value, 0.
-struct PlaceBox {
-  std::span<const double> first;
-  std::span<const double> second;
-  std::span<const double> third;
-};
-
 // The places are first[a] x second[b] x third[c], c fastest. Field f of place k goes to
 // out[f * stride + k]. Without an orbit (a date that the source does not hold) every
 // field is NaN, without a computation. Returns how many monthly integrations did not

@@ -72,13 +72,20 @@ struct Place {
 using PointFunction = bool (*)(const Orbit& orbit, Place place, const QuantitySettings& settings, double so,
                                double* out, std::size_t stride);
 
+// The values of a box's place axes in the quantity's order; an axis the quantity does
+// not have is one value, 0.
+struct PlaceBox {
+  std::span<const double> first;
+  std::span<const double> second;
+  std::span<const double> third;
+};
+
 // Writes the values of one date over a box of places as the point function would at each
-// place, to the same doubles, with the terms shared by a date, a latitude or a second
-// axis value formed once: first[a] x second[b], b fastest, field f of place k at
+// place, to the same doubles, with the terms shared by a date or by a value of an axis
+// formed once: first[a] x second[b] x third[c], c fastest, field f of place k at
 // out[f * stride + k]. Returns the count the point function's results add up to.
-using DateFunction = std::uint64_t (*)(const Orbit& orbit, std::span<const double> first,
-                                       std::span<const double> second, const QuantitySettings& settings, double so,
-                                       double* out, std::size_t stride);
+using DateFunction = std::uint64_t (*)(const Orbit& orbit, const PlaceBox& places, const QuantitySettings& settings,
+                                       double so, double* out, std::size_t stride);
 
 struct QuantityRow {
   Quantity quantity;
