@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "astro/utc_instant.h"
+#include "cli/checked_command_line.h"
 #include "cli/parse_arguments.h"
 #include "decimal/decimal_text.h"
 
@@ -69,10 +70,8 @@ std::variant<GivenOptions, InformationRequest, UsageError> given_options(const s
       ->type_name("NAME");
   app.add_option("--title", given.title, "The chart's title instead of the one made from the file")->type_name("TEXT");
   const cli::ParseOutcome outcome = cli::parse_arguments(app, arguments);
-  if (const auto* information = std::get_if<cli::InformationRequest>(&outcome)) {
-    return InformationRequest{information->text};
-  }
-  if (const auto* error = std::get_if<cli::UsageError>(&outcome)) return UsageError{error->message};
+  if (const auto* information = std::get_if<InformationRequest>(&outcome)) return *information;
+  if (const auto* error = std::get_if<UsageError>(&outcome)) return *error;
   return given;
 }
 
@@ -98,12 +97,7 @@ ParsedCommandLine checked_options(const GivenOptions& given) {
 }  // namespace
 
 ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) {
-  auto given = given_options(arguments);
-  if (auto* information = std::get_if<InformationRequest>(&given)) return std::move(*information);
-  if (auto* error = std::get_if<UsageError>(&given)) return std::move(*error);
-  ParsedCommandLine parsed = checked_options(std::get<GivenOptions>(given));
-  if (auto* error = std::get_if<UsageError>(&parsed)) error->message = cli::see_help(program, error->message);
-  return parsed;
+  return cli::checked_command_line<ParsedCommandLine>(given_options(arguments), checked_options, program);
 }
 
 std::filesystem::path default_chart_path(const std::filesystem::path& input_file) {

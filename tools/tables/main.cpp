@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/one_line.h"
-#include "cli/standard_output.h"
+#include "cli/early_status.h"
 #include "files/interrupt_cleanup.h"
 #include "tables/command_line.h"
 #include "tables/generate_tables.h"
@@ -43,17 +43,7 @@ int main(int argc, char** argv) {
   using namespace kerbonix::tables;
   kerbonix::files::remove_unfinished_files_on_signals();
   const ParsedCommandLine parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
-  if (const auto* information = std::get_if<InformationRequest>(&parsed)) {
-    if (const auto failure = kerbonix::cli::write_standard_output(information->text)) {
-      report(*failure);
-      return failure_status;
-    }
-    return 0;
-  }
-  if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    report(error->message);
-    return usage_status;
-  }
+  if (const auto status = kerbonix::cli::early_status(parsed, report, failure_status, usage_status)) return *status;
   try {
     if (const auto* options = std::get_if<GeneratorOptions>(&parsed)) generate(*options);
     else import(std::get<ImportOptions>(parsed));

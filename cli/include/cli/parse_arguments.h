@@ -9,17 +9,9 @@
 #include <variant>
 #include <vector>
 
+#include "cli/command_line_outcome.h"
+
 namespace kerbonix::cli {
-
-// What --help or --version prints, without anything else being checked.
-struct InformationRequest {
-  std::string text;
-};
-
-// A command line that cannot run: one line, for standard error after the program's name.
-struct UsageError {
-  std::string message;
-};
 
 // The options were stored into app's variables.
 struct Parsed {};

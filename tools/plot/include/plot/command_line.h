@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/command_line_outcome.h"
 #include "plot/grid_view.h"
 
 namespace kerbonix::plot {
@@ -19,15 +20,10 @@ struct PlotOptions {
   std::optional<std::string> title;   // --title TEXT
 };
 
-// What --help or --version prints.
-struct InformationRequest {
-  std::string text;
-};
-
-// A command line that cannot run: one line that ends by pointing to --help.
-struct UsageError {
-  std::string message;
-};
+// What --help or --version prints; a command line that cannot run, in one line that
+// ends by pointing to --help.
+using cli::InformationRequest;
+using cli::UsageError;
 
 using ParsedCommandLine = std::variant<PlotOptions, InformationRequest, UsageError>;
 

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/command_line_outcome.h"
 #include "series/bundled_solutions.h"
 #include "tables/column_spec.h"
 #include "tables/table_text.h"
@@ -35,15 +36,10 @@ struct ImportOptions {
   bool force = false;  // replace a parameter file or table already in the directory
 };
 
-// What --help or --version prints.
-struct InformationRequest {
-  std::string text;
-};
-
-// A command line that cannot run: one line that ends by pointing to --help.
-struct UsageError {
-  std::string message;
-};
+// What --help or --version prints; a command line that cannot run, in one line that
+// ends by pointing to --help.
+using cli::InformationRequest;
+using cli::UsageError;
 
 using ParsedCommandLine = std::variant<GeneratorOptions, ImportOptions, InformationRequest, UsageError>;
 
