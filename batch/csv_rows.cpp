@@ -39,7 +39,7 @@ CsvRows::CsvRows(const Grid& grid, const QuantityRow& quantity)
       text.longest = std::max(text.longest, static_cast<std::size_t>(end - number));
     }
   }
-  for (const QuantityField& field : quantity.fields) columns_.emplace_back(grid_variable(field.variable).column);
+  for (const QuantityField& field : quantity.fields) columns_.emplace_back(field.column);
 }
 
 std::string CsvRows::header() const {

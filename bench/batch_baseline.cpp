@@ -77,9 +77,8 @@ int main(int argc, char** argv) {
   if (!file) return 1;
   {
     CsvOut out(file);
-    out.text(monthly ? "date_kyr,latitude_deg,month,insolation_W_m2"
-                     : "date_kyr,latitude_deg,true_longitude_deg,"
-                       "insolation_W_m2");
+    out.text(monthly ? "date_kyr,latitude_deg,month,monthly_insolation_W_m2"
+                     : "date_kyr,latitude_deg,true_longitude_deg,daily_true_insolation_W_m2");
     out.end_row();
     for (int date = first; date <= last; ++date) {
       const Orbit orbit = *tables.orbit_at(date, false);

@@ -49,7 +49,7 @@ py::dict row_description(const QuantityRow& row) {
   for (const QuantityField& field : row.fields) {
     const GridVariableDefinition& variable = grid_variable(field.variable);
     fields.append(py::dict(
-        py::arg("name") = std::string(variable.name), py::arg("column") = std::string(variable.column),
+        py::arg("name") = std::string(variable.name), py::arg("column") = std::string(field.column),
         py::arg("attributes") = unit_and_names(variable.unit, field.long_name, field.comment, field.standard_name)));
   }
   const GridAxisDefinition& time = grid_axis(GridAxis::time);

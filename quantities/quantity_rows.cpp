@@ -335,101 +335,114 @@ constexpr std::string_view incoming_flux = "toa_incoming_shortwave_flux";
 
 // The means are over a day, a month or a year of the orbit of each date, never over the
 // dates: the files say so in words, with no cell_methods.
-constexpr QuantityField daily_fields[] = {
-    {GridVariable::insolation, "daily mean insolation",
+constexpr QuantityField daily_true_fields[] = {
+    {GridVariable::insolation, "daily_true_insolation_W_m2", "daily mean insolation",
      "at the top of the atmosphere, the mean over one day at the orbit of each date, not a mean over the time axis",
      incoming_flux}};
-constexpr QuantityField monthly_fields[] = {{GridVariable::insolation, "monthly mean insolation",
+constexpr QuantityField daily_mean_fields[] = {
+    {GridVariable::insolation, "daily_mean_insolation_W_m2", "daily mean insolation",
+     "at the top of the atmosphere, the mean over one day at the orbit of each date, not a mean over the time axis",
+     incoming_flux}};
+constexpr QuantityField monthly_fields[] = {{GridVariable::insolation, "monthly_insolation_W_m2",
+                                             "monthly mean insolation",
                                              "at the top of the atmosphere, the mean over a month of 30 degrees of "
                                              "mean longitude at the orbit of each date, not a mean over the time axis",
                                              incoming_flux}};
-constexpr QuantityField annual_global_fields[] = {{GridVariable::insolation, "global annual mean insolation",
+constexpr QuantityField annual_global_fields[] = {{GridVariable::insolation, "annual_global_insolation_W_m2",
+                                                   "global annual mean insolation",
                                                    "at the top of the atmosphere, the mean over the globe and one year "
                                                    "at the orbit of each date, not a mean over the time axis",
                                                    incoming_flux}};
 constexpr QuantityField orbit_fields[] = {
-    {GridVariable::eccentricity, "eccentricity of the Earth's orbit", ""},
-    {GridVariable::obliquity, "obliquity of the ecliptic", ""},
-    {GridVariable::perihelion_longitude, "longitude of perihelion", "from the moving vernal equinox"},
-    {GridVariable::climatic_precession, "climatic precession", "e sin(longitude of perihelion)"},
-    {GridVariable::general_precession, "general precession in longitude", "accumulated, not reduced to a turn"},
+    {GridVariable::eccentricity, "eccentricity", "eccentricity of the Earth's orbit", ""},
+    {GridVariable::obliquity, "obliquity_deg", "obliquity of the ecliptic", ""},
+    {GridVariable::perihelion_longitude, "perihelion_longitude_deg", "longitude of perihelion",
+     "from the moving vernal equinox"},
+    {GridVariable::climatic_precession, "climatic_precession", "climatic precession", "e sin(longitude of perihelion)"},
+    {GridVariable::general_precession, "general_precession_deg", "general precession in longitude",
+     "accumulated, not reduced to a turn"},
 };
 constexpr QuantityField annual_fields[] = {
-    {GridVariable::insolation, "annual mean insolation",
+    {GridVariable::insolation, "annual_insolation_W_m2", "annual mean insolation",
      "at the top of the atmosphere, the mean over one year at the orbit of each date, not a mean over the time axis",
      incoming_flux}};
 constexpr QuantityField integrated_fields[] = {
-    {GridVariable::energy, "energy between the two true longitudes",
+    {GridVariable::energy, "integrated_energy_GJ_m2", "energy between the two true longitudes",
      "the insolation at the top of the atmosphere summed over the time the Earth takes from one true longitude to "
      "the other"},
-    {GridVariable::insolation, "mean insolation between the longitudes",
+    {GridVariable::insolation, "integrated_insolation_W_m2", "mean insolation between the longitudes",
      "at the top of the atmosphere, the mean over the time the Earth takes from one true longitude to the other, not a "
      "mean over the time axis",
      incoming_flux}};
 constexpr QuantityField caloric_summer_fields[] = {
-    {GridVariable::energy, "energy of the caloric summer half-year",
+    {GridVariable::energy, "caloric_summer_energy_GJ_m2", "energy of the caloric summer half-year",
      "the insolation at the top of the atmosphere summed over the half of the year whose days each receive more than "
      "any day of the other half"}};
 constexpr QuantityField caloric_winter_fields[] = {
-    {GridVariable::energy, "energy of the caloric winter half-year",
+    {GridVariable::energy, "caloric_winter_energy_GJ_m2", "energy of the caloric winter half-year",
      "the insolation at the top of the atmosphere summed over the half of the year whose days each receive less than "
      "any day of the other half"}};
 constexpr QuantityField threshold_fields[] = {
-    {GridVariable::energy, "energy of the days at or above the level",
+    {GridVariable::energy, "threshold_energy_GJ_m2", "energy of the days at or above the level",
      "the insolation at the top of the atmosphere summed over the days whose daily mean reaches the level"},
-    {GridVariable::duration, "days at or above the level", "the days whose daily mean insolation reaches the level"}};
+    {GridVariable::duration, "threshold_duration_days", "days at or above the level",
+     "the days whose daily mean insolation reaches the level"}};
 constexpr QuantityField day_length_fields[] = {
-    {GridVariable::day_length, "hours between sunrise and sunset", "without refraction"}};
+    {GridVariable::day_length, "day_length_hours", "hours between sunrise and sunset", "without refraction"}};
 
-constexpr QuantityField true_longitude_fields[] = {{GridVariable::sun_true_longitude,
-                                                    "true longitude at the middle of the day",
-                                                    "the true longitude of the Sun at the middle of the calendar day"}};
-constexpr QuantityField calendar_day_fields[] = {{GridVariable::calendar_time, "calendar time at the true longitude",
-                                                  "days since 1 January 00:00 when the Sun reaches the true longitude"},
-                                                 {GridVariable::calendar_day, "calendar day at the true longitude",
-                                                  "the calendar day in which the Sun reaches the true longitude"}};
-constexpr QuantityField daily_calendar_fields[] = {{GridVariable::insolation, "mean insolation over the calendar day",
+constexpr QuantityField true_longitude_fields[] = {
+    {GridVariable::sun_true_longitude, "true_longitude_sun_true_longitude_deg",
+     "true longitude at the middle of the day", "the true longitude of the Sun at the middle of the calendar day"}};
+constexpr QuantityField calendar_day_fields[] = {
+    {GridVariable::calendar_time, "calendar_time_days", "calendar time at the true longitude",
+     "days since 1 January 00:00 when the Sun reaches the true longitude"},
+    {GridVariable::calendar_day, "calendar_day", "calendar day at the true longitude",
+     "the calendar day in which the Sun reaches the true longitude"}};
+constexpr QuantityField daily_calendar_fields[] = {{GridVariable::insolation, "daily_calendar_insolation_W_m2",
+                                                    "mean insolation over the calendar day",
                                                     "at the top of the atmosphere, the mean over the calendar day at "
                                                     "the orbit of each date, not a mean over the time axis",
                                                     incoming_flux}};
 constexpr QuantityField monthly_calendar_fields[] = {
-    {GridVariable::insolation, "mean insolation over the calendar month",
+    {GridVariable::insolation, "monthly_calendar_insolation_W_m2", "mean insolation over the calendar month",
      "at the top of the atmosphere, the mean over the calendar month at the orbit of each date, not a mean over the "
      "time axis",
      incoming_flux},
-    {GridVariable::period_start, "calendar time when the month begins", "days since 1 January 00:00"},
-    {GridVariable::period_end, "calendar time when the month ends", "days since 1 January 00:00"}};
+    {GridVariable::period_start, "start_days", "calendar time when the month begins", "days since 1 January 00:00"},
+    {GridVariable::period_end, "end_days", "calendar time when the month ends", "days since 1 January 00:00"}};
 constexpr QuantityField monthly_angular_fields[] = {
-    {GridVariable::insolation, "mean insolation over the angular month",
+    {GridVariable::insolation, "monthly_angular_insolation_W_m2", "mean insolation over the angular month",
      "at the top of the atmosphere, the mean over the angular month at the orbit of each date, not a mean over the "
      "time axis",
      incoming_flux},
-    {GridVariable::arc_start, "true longitude where the month begins", ""},
-    {GridVariable::arc_end, "true longitude where the month ends", ""},
-    {GridVariable::duration, "days the angular month lasts", ""}};
+    {GridVariable::arc_start, "arc_start_deg", "true longitude where the month begins", ""},
+    {GridVariable::arc_end, "arc_end_deg", "true longitude where the month ends", ""},
+    {GridVariable::duration, "monthly_angular_duration_days", "days the angular month lasts", ""}};
 constexpr QuantityField calendar_effect_fields[] = {
-    {GridVariable::calendar_effect, "calendar minus angular monthly mean",
+    {GridVariable::calendar_effect, "calendar_effect_W_m2", "calendar minus angular monthly mean",
      "the mean insolation over the calendar month minus that over the angular month of the same number"}};
 
 constexpr QuantityField instant_fields[] = {
-    {GridVariable::insolation, "insolation at the instant",
+    {GridVariable::insolation, "instant_insolation_W_m2", "insolation at the instant",
      "at the top of the atmosphere, S0 / rho^2 times cos Z at the instant of each point, not a mean over the time "
      "axis; 0 while the Sun is below the horizon",
      incoming_flux},
-    {GridVariable::cos_zenith, "cosine of the solar zenith angle",
+    {GridVariable::cos_zenith, "cos_zenith", "cosine of the solar zenith angle",
      "sin(latitude) sin(declination) + cos(latitude) cos(declination) cos(hour angle), negative below the horizon"}};
 constexpr QuantityField solar_position_fields[] = {
-    {GridVariable::sun_true_longitude, "true longitude of the Sun", "from the March equinox of the date"},
-    {GridVariable::declination, "declination of the Sun", ""},
-    {GridVariable::equation_of_time, "equation of time",
+    {GridVariable::sun_true_longitude, "solar_position_sun_true_longitude_deg", "true longitude of the Sun",
+     "from the March equinox of the date"},
+    {GridVariable::declination, "declination_deg", "declination of the Sun", ""},
+    {GridVariable::equation_of_time, "equation_of_time_minutes", "equation of time",
      "apparent minus mean solar time: the Sun's mean longitude minus its right ascension"},
-    {GridVariable::distance, "Earth-Sun distance", "in units of the semi-major axis of the orbit"}};
+    {GridVariable::distance, "earth_sun_distance", "Earth-Sun distance",
+     "in units of the semi-major axis of the orbit"}};
 
 constexpr QuantityRow rows[] = {
     {.quantity = Quantity::daily_true,
      .name = "daily-true",
      .axes = latitude_and_true_longitude,
-     .fields = daily_fields,
+     .fields = daily_true_fields,
      .cost = CostClass::point,
      .help = "daily mean insolation at true longitudes",
      .example = "--latitude 65 --longitude 90 --dates -1000:0:1 -o june-65N.csv",
@@ -438,7 +451,7 @@ constexpr QuantityRow rows[] = {
     {.quantity = Quantity::daily_mean,
      .name = "daily-mean",
      .axes = latitude_and_mean_longitude,
-     .fields = daily_fields,
+     .fields = daily_mean_fields,
      .cost = CostClass::point,
      .help = "daily mean insolation at mean longitudes",
      .example = "--latitude -90:90:10 --longitude 0:330:30 --dates 0",
@@ -648,11 +661,37 @@ constexpr bool long_names_are_short() {
 }
 static_assert(long_names_are_short(), "long names of at most 40 characters, the rest in the comment");
 
+// Two files can be joined: no column of one quantity is a column of another (the forms
+// of a quantity share theirs), and each ends in its variable's name and unit.
+constexpr bool columns_tell_quantities_apart() {
+  for (const QuantityRow& row : rows) {
+    for (const QuantityField& field : row.fields) {
+      if (!field.column.ends_with(grid_variable(field.variable).column)) return false;
+      for (const QuantityRow& other : rows) {
+        for (const QuantityField& other_field : other.fields) {
+          if (other.name != row.name && other_field.column == field.column) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+static_assert(columns_tell_quantities_apart(), "a CSV column names its quantity where another has the variable");
+
 }  // namespace
 
 const QuantityRow& quantity_row(Quantity quantity) { return rows[static_cast<std::size_t>(quantity)]; }
 
 std::span<const QuantityRow> all_quantity_rows() { return rows; }
+
+const QuantityField* quantity_field_of_column(std::string_view column) {
+  for (const QuantityRow& row : rows) {
+    for (const QuantityField& field : row.fields) {
+      if (field.column == column) return &field;
+    }
+  }
+  return nullptr;
+}
 
 const QuantityRow* quantity_named(std::string_view name) {
   const std::span<const QuantityRow> forms = quantity_forms(name);

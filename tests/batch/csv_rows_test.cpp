@@ -40,7 +40,7 @@ TEST(CsvRows, HeaderAndRowsOfAChunk) {
   grid.time.values = {-12, -11.6};
   grid.places = {{GridAxis::latitude, {65, -90}}, {GridAxis::month, {1, 12}}};
   const CsvRows rows(grid, quantity_row(Quantity::monthly));
-  EXPECT_EQ(rows.header(), "date_kyr,latitude_deg,month,insolation_W_m2\n");
+  EXPECT_EQ(rows.header(), "date_kyr,latitude_deg,month,monthly_insolation_W_m2\n");
   const ChunkPlan plan(grid.extents(), 4);
   const Chunk second_date = plan.chunk(1);
   const double values[] = {1.5, std::nan(""), 0, 1e22};
@@ -59,7 +59,7 @@ TEST(CsvRows, OrbitalValuesWithoutDatesOrPlaces) {
   Grid no_dates;
   no_dates.has_time = false;
   const CsvRows annual(no_dates, quantity_row(Quantity::annual_global));
-  EXPECT_EQ(annual.header(), "insolation_W_m2\n");
+  EXPECT_EQ(annual.header(), "annual_global_insolation_W_m2\n");
   const double value = 342.1;
   std::string text(annual.max_bytes(1), '\0');
   text.resize(annual.write(ChunkPlan(no_dates.extents(), 1).chunk(0), &value, text.data()));

@@ -235,13 +235,14 @@ TEST_F(BatchCalendar, EachRowNamesItsColumns) {
     Arguments arguments;
     const char* header;
   } cases[] = {
-      {{"true-longitude", "--day", "1"}, "day,sun_true_longitude_deg"},
+      {{"true-longitude", "--day", "1"}, "day,true_longitude_sun_true_longitude_deg"},
       {{"calendar-day", "--longitude", "0"}, "true_longitude_deg,calendar_time_days,calendar_day"},
-      {{"daily-calendar", "--latitude", "0", "--day", "1"}, "latitude_deg,day,insolation_W_m2"},
+      {{"daily-calendar", "--latitude", "0", "--day", "1"}, "latitude_deg,day,daily_calendar_insolation_W_m2"},
       {{"monthly-calendar", "--latitude", "0", "--month", "1"},
-       "latitude_deg,calendar_month,insolation_W_m2,start_days,end_days"},
+       "latitude_deg,calendar_month,monthly_calendar_insolation_W_m2,start_days,end_days"},
       {{"monthly-angular", "--latitude", "0", "--month", "1"},
-       "latitude_deg,angular_month,insolation_W_m2,arc_start_deg,arc_end_deg,duration_days"},
+       "latitude_deg,angular_month,monthly_angular_insolation_W_m2,arc_start_deg,arc_end_deg,monthly_angular_duration_"
+       "days"},
       {{"calendar-effect", "--latitude", "0", "--month", "1"}, "latitude_deg,calendar_month,calendar_effect_W_m2"},
   };
   for (const auto& c : cases) {
@@ -250,7 +251,8 @@ TEST_F(BatchCalendar, EachRowNamesItsColumns) {
     arguments.insert(arguments.end(), {"--solution", "berger1978", "--dates", "0"});
     EXPECT_EQ(header(arguments), std::string("date_kyr,") + c.header);
   }
-  EXPECT_EQ(header({"true-longitude", "--day", "1", "--orbit", interglacial}), "day,sun_true_longitude_deg");
+  EXPECT_EQ(header({"true-longitude", "--day", "1", "--orbit", interglacial}),
+            "day,true_longitude_sun_true_longitude_deg");
 }
 
 TEST_F(BatchCalendar, TheCalendarInHelpAndNetcdf) {

@@ -48,23 +48,23 @@ TEST_F(BatchCommandLine, EveryQuantityNamesItsColumnsAndWalksItsGrid) {
   };
   const Case cases[] = {
       {{"daily-true", "--latitude", "-90:90:45", "--longitude", "0,90"},
-       "date_kyr,latitude_deg,true_longitude_deg,insolation_W_m2",
+       "date_kyr,latitude_deg,true_longitude_deg,daily_true_insolation_W_m2",
        6 * 5 * 2,
        "-5,-90,0,"},
       {{"daily-mean", "--latitude", "65", "--longitude", "90:270:90"},
-       "date_kyr,latitude_deg,mean_longitude_deg,insolation_W_m2",
+       "date_kyr,latitude_deg,mean_longitude_deg,daily_mean_insolation_W_m2",
        6 * 3,
        "-5,65,90,"},
       {{"monthly", "--latitude", "60,65", "--month", "1:12:1"},
-       "date_kyr,latitude_deg,month,insolation_W_m2",
+       "date_kyr,latitude_deg,month,monthly_insolation_W_m2",
        6 * 2 * 12,
        "-5,60,1,"},
-      {{"annual-global"}, "date_kyr,insolation_W_m2", 6, "-5,"},
+      {{"annual-global"}, "date_kyr,annual_global_insolation_W_m2", 6, "-5,"},
       {{"orbit"},
        "date_kyr,eccentricity,obliquity_deg,perihelion_longitude_deg,climatic_precession,general_precession_deg",
        6,
        "-5,"},
-      {{"annual-global", "--orbit", "0.0167,23.44,102.7"}, "insolation_W_m2", 1, ""},
+      {{"annual-global", "--orbit", "0.0167,23.44,102.7"}, "annual_global_insolation_W_m2", 1, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front());

@@ -270,7 +270,9 @@ TEST_F(BatchInstant, InstantsWrittenAsTheyAreReadInCsv) {
   ASSERT_EQ(outcome.status, 0) << outcome.error_output;
   const std::vector<std::string> lines = lines_of(outcome.output);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "time_utc,sun_true_longitude_deg,declination_deg,equation_of_time_minutes,earth_sun_distance");
+  EXPECT_EQ(lines[0],
+            "time_utc,solar_position_sun_true_longitude_deg,declination_deg,equation_of_time_minutes,"
+            "earth_sun_distance");
   EXPECT_TRUE(lines[1].starts_with("2025-06-21T02:42:00Z,")) << lines[1];
   EXPECT_TRUE(lines[2].starts_with("1999-12-31T23:59:59.25Z,")) << lines[2];
   EXPECT_TRUE(lines[3].starts_with("2000-01-01T00:00:00Z,")) << lines[3];

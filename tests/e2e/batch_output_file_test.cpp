@@ -34,7 +34,7 @@ std::vector<std::string> large_run(const std::string& format, const std::string&
           "--longitude", "0:359:1",    "--format",   format,    "-o", output};
 }
 
-constexpr const char* csv_rows = "date_kyr,insolation_W_m2\n";
+constexpr const char* csv_rows = "date_kyr,annual_global_insolation_W_m2\n";
 // The first bytes of every netCDF-4 file: the HDF5 signature.
 constexpr std::string_view hdf5_signature = "\x89HDF\r\n\x1a\n";
 

@@ -54,7 +54,7 @@ class BatchOutput : public ::testing::Test {
 
 TEST_F(BatchOutput, DatesTheTablesDoNotHoldAreNaNUnlessInterpolated) {
   EXPECT_EQ(run({"annual-global", "--dates", "-1.5,-6,6,0.5"}).output,
-            "date_kyr,insolation_W_m2\n-1.5,NaN\n-6,NaN\n6,NaN\n0.5,NaN\n");
+            "date_kyr,annual_global_insolation_W_m2\n-1.5,NaN\n-6,NaN\n6,NaN\n0.5,NaN\n");
   // Obliquity and general precession are linear in the table values.
   const std::vector<double> held = column({"orbit", "--dates", "-1,-2,0,1"}, 2);
   const std::vector<double> between = column({"orbit", "--dates", "-1.25,0.5", "--interpolate"}, 2);
@@ -63,7 +63,7 @@ TEST_F(BatchOutput, DatesTheTablesDoNotHoldAreNaNUnlessInterpolated) {
   const std::vector<double> precession = column({"orbit", "--dates", "-1,-2"}, 5);
   EXPECT_NEAR(column({"orbit", "--dates", "-1.5", "--interpolate"}, 5)[0], (precession[0] + precession[1]) / 2, 1e-9);
   EXPECT_EQ(run({"annual-global", "--dates", "-5.5,-1", "--interpolate"}).output.find("-5.5,NaN\n-1,"),
-            std::string("date_kyr,insolation_W_m2\n").size());
+            std::string("date_kyr,annual_global_insolation_W_m2\n").size());
 }
 
 // One variable of the file as doubles, and its dimension names.
@@ -364,7 +364,7 @@ TEST(BatchSolutions, AnOrbitGivenDirectlyHasNoDates) {
   ASSERT_EQ(outcome.status, 0) << outcome.error_output;
   const std::vector<std::string> lines = lines_of(outcome.output);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "latitude_deg,true_longitude_deg,insolation_W_m2");
+  EXPECT_EQ(lines[0], "latitude_deg,true_longitude_deg,daily_true_insolation_W_m2");
   EXPECT_TRUE(lines[1].starts_with("65,90,"));
   EXPECT_NEAR(std::stod(fields_of(lines[1])[2]), 479.38, 0.02);  // the bundled tables' value in 1950
 }

@@ -29,12 +29,6 @@ std::string title_of(const QuantityField& field) {
   return title;
 }
 
-// Rows whose CSV files have the same columns as another row's: their CSV files do not
-// say which quantity they hold, and a chart of them is titled by its variable.
-bool csv_names_the_quantity(const QuantityRow& row) {
-  return row.quantity != Quantity::caloric_summer && row.quantity != Quantity::caloric_winter;
-}
-
 TEST(BatchPlotRoundTrip, EveryQuantitysFilesReadBackByThePlotter) {
   testing::ScratchDirectory dir;
   copy_default_data(dir.path());
@@ -58,26 +52,26 @@ TEST(BatchPlotRoundTrip, EveryQuantitysFilesReadBackByThePlotter) {
       SCOPED_TRACE(variable.name);
       const std::string column(variable.column);
       const std::string name(variable.name);
-      const plot::GridTable csv = plot::read_batch_csv(dir / "grid.csv", column);
+      const plot::GridTable csv = plot::read_batch_csv(dir / "grid.csv", std::string(field.column));
+      const plot::GridTable csv_by_variable = plot::read_batch_csv(dir / "grid.csv", column);
       const plot::GridTable csv_by_name = plot::read_batch_csv(dir / "grid.csv", name);
       const plot::GridTable netcdf = plot::read_batch_netcdf(dir / "grid.nc", name, {});
       const plot::GridTable netcdf_by_column = plot::read_batch_netcdf(dir / "grid.nc", column, {});
-      for (const plot::GridTable* table : {&csv, &csv_by_name, &netcdf, &netcdf_by_column}) {
+      for (const plot::GridTable* table : {&csv, &csv_by_variable, &csv_by_name, &netcdf, &netcdf_by_column}) {
         ASSERT_EQ(table->axes.size(), axes.size());
         for (std::size_t a = 0; a < axes.size(); ++a) {
           EXPECT_EQ(table->axes[a].kind, axes[a]);
           EXPECT_EQ(table->axes[a].values, csv.axes[a].values);
         }
         EXPECT_EQ(table->quantity.name, variable.name);
-        const bool titled_by_row = table == &netcdf || table == &netcdf_by_column || csv_names_the_quantity(row);
-        EXPECT_EQ(plot::quantity_name(table->quantity), titled_by_row ? title_of(field) : "Energy");
+        EXPECT_EQ(plot::quantity_name(table->quantity), title_of(field));
         EXPECT_EQ(table->quantity.unit, csv.quantity.unit);
         EXPECT_EQ(table->quantity.unit.empty(), variable.unit == GridUnit::one);
         ASSERT_EQ(table->values.size(), points);
       }
       std::size_t missing = 0;
       for (std::size_t p = 0; p < points; ++p) {
-        for (const plot::GridTable* table : {&csv_by_name, &netcdf, &netcdf_by_column}) {
+        for (const plot::GridTable* table : {&csv_by_variable, &csv_by_name, &netcdf, &netcdf_by_column}) {
           EXPECT_TRUE(same_double(table->values[p], csv.values[p]))
               << p << ": " << table->values[p] << " " << csv.values[p];
         }

@@ -86,10 +86,10 @@ def test_a_single_orbit_and_the_tables_as_the_batch_program_takes_them():
                              "--longitude", "90,270", "--solar-constant", "1361")
     values = kerbonix.daily_insolation([[-60], [65]], [90, 270], source=kerbonix.Orbit(0.018994, 22.949, 114.42),
                                        solar_constant=1361)
-    np.testing.assert_array_equal(values.ravel(), expected["insolation_W_m2"])
+    np.testing.assert_array_equal(values.ravel(), expected["daily_true_insolation_W_m2"])
     expected = batch_columns("annual", "--par", str(PARAMETERS), "--latitude", "65", "--dates", "-6,-0.5")
     values = kerbonix.annual_insolation(65, dates=[-6, -0.5], source=kerbonix.Tables(PARAMETERS))
-    np.testing.assert_array_equal(values, expected["insolation_W_m2"])
+    np.testing.assert_array_equal(values, expected["annual_insolation_W_m2"])
     assert math.isnan(values[1])
 
 

@@ -15,7 +15,7 @@ bool writes(const QuantityRow& row, const std::vector<GridAxis>& axes, const std
   std::erase(places, GridAxis::time);
   if (!std::ranges::equal(places, row.axes) || columns.size() != row.fields.size()) return false;
   for (std::size_t f = 0; f < columns.size(); ++f) {
-    if (columns[f] != grid_variable(row.fields[f].variable).column) return false;
+    if (columns[f] != row.fields[f].column) return false;
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "plot/plot_error.h"
+#include "quantities/quantity.h"
 
 namespace kerbonix::plot {
 namespace {
@@ -41,8 +42,11 @@ std::string words_of(std::string name) {
   return name;
 }
 
-// The variable that a CSV column or a NetCDF variable of that name holds.
+// The variable that a CSV column or a NetCDF variable of that name holds: a quantity's
+// column (caloric_summer_energy_GJ_m2), or the variable's name or the end of its columns
+// (energy, energy_GJ_m2).
 std::optional<GridVariable> variable_named(std::string_view name) {
+  if (const QuantityField* field = quantity_field_of_column(name)) return field->variable;
   for (const GridVariableDefinition& definition : grid_variables) {
     if (name == definition.column || name == definition.name) return definition.variable;
   }
@@ -63,7 +67,7 @@ std::size_t chosen_value(const std::vector<std::string>& names, const std::optio
 }
 
 ValueQuantity quantity_of_column(const std::string& column) {
-  const std::optional<GridVariable> variable = grid_variable_of_column(column);
+  const std::optional<GridVariable> variable = variable_named(column);
   if (!variable) return {column, "", ""};
   const GridVariableDefinition& definition = grid_variable(*variable);
   return {std::string(definition.name), shown(definition.unit), ""};

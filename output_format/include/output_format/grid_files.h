@@ -1,6 +1,6 @@
 // The grid files of Kerbonix-batch, CSV and NetCDF: the axes and the result variables,
-// their CSV columns, NetCDF names and units. The batch program writes them, the plotter
-// reads them.
+// their CSV columns, NetCDF names and units (a quantity's row names its own value
+// columns). The batch program writes them, the plotter reads them.
 #pragma once
 
 #include <cstddef>
@@ -137,7 +137,7 @@ enum class GridVariable {
 struct GridVariableDefinition {
   GridVariable variable;
   std::string_view name;    // NetCDF variable
-  std::string_view column;  // CSV column: the name and the unit
+  std::string_view column;  // the end of its CSV columns: the name and the unit
   GridUnit unit;
 };
 
@@ -176,14 +176,6 @@ constexpr const GridVariableDefinition& grid_variable(GridVariable variable) {
 constexpr std::optional<GridAxis> grid_axis_of_column(std::string_view column) {
   for (const GridAxisDefinition& definition : grid_axes) {
     if (definition.column == column) return definition.axis;
-  }
-  return std::nullopt;
-}
-
-// The variable whose CSV column has that name.
-constexpr std::optional<GridVariable> grid_variable_of_column(std::string_view column) {
-  for (const GridVariableDefinition& definition : grid_variables) {
-    if (definition.column == column) return definition.variable;
   }
   return std::nullopt;
 }

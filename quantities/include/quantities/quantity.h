@@ -54,6 +54,7 @@ enum class CostClass { date, point, integral, monthly };
 
 struct QuantityField {
   GridVariable variable;                // its name and unit in the grid files
+  std::string_view column;              // CSV: the quantity's name first where another has the variable
   std::string_view long_name;           // at most max_long_name characters
   std::string_view comment;             // what the long name leaves out
   std::string_view standard_name = {};  // CF, where it has one
@@ -106,5 +107,7 @@ std::span<const QuantityRow> all_quantity_rows();
 // (instant at true longitudes, at calendar days, at instants of UTC) share a name.
 const QuantityRow* quantity_named(std::string_view name);
 std::span<const QuantityRow> quantity_forms(std::string_view name);
+// The field of a quantity whose CSV column has that name; nullptr for none.
+const QuantityField* quantity_field_of_column(std::string_view column);
 
 }  // namespace kerbonix

@@ -101,7 +101,7 @@ std::string daily_true_title(const std::string& fixed) {
 // A latitude x true longitude grid of daily insolation-like values at two dates, as
 // Kerbonix-batch writes it.
 std::string grid_csv(bool with_two_dates) {
-  std::string csv = "date_kyr,latitude_deg,true_longitude_deg,insolation_W_m2\n";
+  std::string csv = "date_kyr,latitude_deg,true_longitude_deg,daily_true_insolation_W_m2\n";
   for (int date : {-21, 0}) {
     if (date == -21 && !with_two_dates) continue;
     for (int latitude = -90; latitude <= 90; latitude += 10) {
@@ -175,7 +175,7 @@ TEST(PlotProgram, SlicesAGridOfThreeAxesWithAt) {
 TEST(PlotProgram, DrawsSeriesOfSeveralGridsOnOneChart) {
   const ScratchDirectory directory;
   const auto series_csv = [&](const char* name, int latitude) {
-    std::string csv = "date_kyr,latitude_deg,true_longitude_deg,insolation_W_m2\n";
+    std::string csv = "date_kyr,latitude_deg,true_longitude_deg,daily_true_insolation_W_m2\n";
     for (int date = -40; date <= 0; ++date) {
       csv +=
           std::to_string(date) + "," + std::to_string(latitude) + ",90," + std::to_string(500 + date + latitude) + "\n";

@@ -31,8 +31,8 @@ struct GridTable {
   std::string solution = {};   // where the orbits came from, where the file says it
 };
 
-// The quantity of a CSV value column: a variable of the grid files (insolation_W_m2 is
-// insolation in W/m²), else the column's name without a unit.
+// The quantity of a CSV value column: a variable of the grid files (daily_true_insolation_W_m2
+// is insolation in W/m²), else the column's name without a unit.
 ValueQuantity quantity_of_column(const std::string& column);
 
 // The quantity of a NetCDF variable from its name and units attribute ("W m-2"); units
