@@ -268,9 +268,6 @@ void check_places(const std::vector<Axis>& axes, const QuantitySettings& setting
     for (double value : axis.values) {
       const std::string fault = calendar_place_fault(axis.kind, value, calendar);
       if (!fault.empty()) fail_usage(fault);
-      if (axis.kind == GridAxis::hour && !(value >= 0 && value <= 24)) {
-        fail_usage("--hour: " + shortest_decimal(value) + " is not a local solar time; give 0 to 24 hours");
-      }
     }
   }
 }

@@ -1,12 +1,15 @@
 // The quantities' rows over C arrays: element by element, or over the grid of the two
 // axes at one date; the orbit's five values as one of them.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "batch/batch_error.h"
 #include "c_calls.h"
+#include "library/row_names.h"
 #include "library/row_values.h"
+#include "batch/date_file.h"
 
 using kerbonix::capi::guarded;
 using kerbonix::capi::require;
@@ -18,7 +21,7 @@ const double no_date = 0.0;
 
 const kerbonix::QuantityRow& row_named(const char* quantity) {
   require(quantity, "the quantity's name");
-  const kerbonix::QuantityRow* row = kerbonix::quantity_named(quantity);
+  const kerbonix::QuantityRow* row = library::row_called(quantity);
   if (!row) library::fail_argument("unknown quantity " + kerbonix::batch::in_quotes(quantity));
   return *row;
 }
@@ -53,6 +56,18 @@ void compute(const kerbonix_source& source, const library::RowCall& call, double
 
 }  // namespace
 
+extern "C" int kerbonix_utc_seconds(const char* text, double* seconds) {
+  return guarded([&] {
+    require(text, "the instant's text");
+    require(seconds, "the seconds' pointer");
+    const std::optional<double> read = kerbonix::batch::read_instant(text);
+    if (!read) {
+      library::fail_argument(kerbonix::batch::in_quotes(text) + " is not an instant of UTC YYYY-MM-DDThh:mm:ssZ");
+    }
+    *seconds = *read;
+  });
+}
+
 extern "C" int kerbonix_quantity_shape(const char* quantity, size_t* axes, size_t* settings, size_t* fields) {
   return guarded([&] {
     const kerbonix::QuantityRow& row = row_named(quantity);
@@ -63,8 +78,8 @@ extern "C" int kerbonix_quantity_shape(const char* quantity, size_t* axes, size_
 }
 
 extern "C" int kerbonix_quantity(const kerbonix_source* source, const char* quantity, size_t n, const double* dates_kyr,
-                                 const double* first, const double* second, const double* settings,
-                                 double solar_constant, double* values) {
+                                 const double* const* axes, const double* settings, double solar_constant,
+                                 double* values) {
   return guarded([&] {
     require(source, "the source");
     const kerbonix::QuantityRow& row = row_named(quantity);
@@ -80,9 +95,9 @@ extern "C" int kerbonix_quantity(const kerbonix_source* source, const char* quan
       call.dates = {&no_date, 1};
       call.date = {&no_date, {0}};
     }
-    const double* axes[] = {first, second};
+    if (!row.axes.empty()) require(axes, "the axes' arrays");
     for (std::size_t a = 0; a < row.axes.size(); ++a) {
-      if (n > 0) require(axes[a], a == 0 ? "the first axis' array" : "the second axis' array");
+      if (n > 0) require(axes[a], "an axis' array");
       call.axes.push_back({axes[a], {1}});
     }
     call.settings = shared_settings(row, settings, 1);
@@ -92,31 +107,31 @@ extern "C" int kerbonix_quantity(const kerbonix_source* source, const char* quan
 }
 
 extern "C" int kerbonix_quantity_grid(const kerbonix_source* source, const char* quantity, double date_kyr,
-                                      size_t n_first, const double* first, size_t n_second, const double* second,
-                                      const double* settings, double solar_constant, double* values) {
+                                      const size_t* counts, const double* const* axes, const double* settings,
+                                      double solar_constant, double* values) {
   return guarded([&] {
     require(source, "the source");
     const kerbonix::QuantityRow& row = row_named(quantity);
     require(values, "the values array");
     library::RowCall call;
     call.row = &row;
-    call.shape = {n_first, n_second};
+    const std::size_t dimensions = std::max<std::size_t>(1, row.axes.size());
+    call.shape.assign(dimensions, 1);
     const double date = source->source.dated() ? date_kyr : no_date;
     call.dates = {&date, 1};
-    call.date = {&date, {0, 0}};
-    const double* axes[] = {first, second};
-    const std::size_t counts[] = {n_first, n_second};
-    for (std::size_t a = 0; a < 2; ++a) {
-      if (a >= row.axes.size()) {
-        if (counts[a] != 1) {
-          library::fail_argument(std::string(row.name) + " lacks that axis: its count is 1");
-        }
-        continue;
-      }
-      if (counts[a] > 0) require(axes[a], a == 0 ? "the first axis' array" : "the second axis' array");
-      call.axes.push_back({axes[a], a == 0 ? std::vector<std::ptrdiff_t>{1, 0} : std::vector<std::ptrdiff_t>{0, 1}});
+    call.date = {&date, std::vector<std::ptrdiff_t>(dimensions, 0)};
+    if (!row.axes.empty()) {
+      require(counts, "the axes' counts");
+      require(axes, "the axes' arrays");
     }
-    call.settings = shared_settings(row, settings, 2);
+    for (std::size_t a = 0; a < row.axes.size(); ++a) {
+      call.shape[a] = counts[a];
+      if (counts[a] > 0) require(axes[a], "an axis' array");
+      std::vector<std::ptrdiff_t> steps(dimensions, 0);
+      steps[a] = 1;
+      call.axes.push_back({axes[a], steps});
+    }
+    call.settings = shared_settings(row, settings, dimensions);
     call.so = solar_constant_of(*source, solar_constant);
     compute(*source, call, values);
   });
@@ -132,7 +147,7 @@ extern "C" int kerbonix_orbit(const kerbonix_source* source, size_t n, const dou
   std::vector<double> values;
   const int status = guarded([&] { values.resize(5 * n); });
   if (status != KERBONIX_OK) return status;
-  const int computed = kerbonix_quantity(source, "orbit", n, dates_kyr, nullptr, nullptr, nullptr, 0.0, values.data());
+  const int computed = kerbonix_quantity(source, "orbit", n, dates_kyr, nullptr, nullptr, 0.0, values.data());
   if (computed != KERBONIX_OK) return computed;
   for (std::size_t f = 0; f < 5; ++f) {
     for (std::size_t i = 0; i < n; ++i) outputs[f][i] = values[f * n + i];

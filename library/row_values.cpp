@@ -14,6 +14,7 @@
 #include "library/array_threads.h"
 #include "library/library_error.h"
 #include "quantities/calendar_settings.h"
+#include "astro/utc_instant.h"
 #include "quantities/date_values.h"
 
 namespace kerbonix::library {
@@ -88,8 +89,26 @@ std::string shortest(double value) {
   return {text, batch::write_shortest(text, value)};
 }
 
-// What the batch program refuses in a point's settings and places.
-void check_point(const QuantityRow& row, const QuantitySettings& settings, Place place) {
+// The instants that the calendar of UTC holds: years 1 to 9999.
+bool within_utc_years(double seconds) {
+  static const double first = seconds_since_2000(UtcInstant{1, 1, 1, 0, 0, 0});
+  static const double end = seconds_since_2000(UtcInstant{9999, 12, 31, 0, 0, 0}) + 86400;
+  return seconds >= first && seconds < end;
+}
+
+// The settings of a point checked as the batch program checks them, and their calendar.
+// Throws LibraryError.
+Calendar checked_calendar(const QuantityRow& row, const QuantitySettings& settings) {
+  if (!takes_calendar(row)) return calendar_of(settings);
+  const double kind = settings[Setting::calendar];
+  if (kind != 0.0 && kind != 1.0 && kind != 2.0) fail_argument("the calendar " + shortest(kind) + " is no calendar");
+  const std::string fault = calendar_settings_fault(settings);
+  if (!fault.empty()) fail_argument(fault);
+  return calendar_of(settings);
+}
+
+// What the batch program refuses in a point's places. Throws LibraryError.
+void check_places(const QuantityRow& row, const Calendar& calendar, Place place) {
   const double places[] = {place.first, place.second, place.third};
   for (std::size_t a = 0; a < row.axes.size(); ++a) {
     const GridAxisDefinition& axis = grid_axis(row.axes[a]);
@@ -97,22 +116,25 @@ void check_point(const QuantityRow& row, const QuantitySettings& settings, Place
     if (axis.whole_numbers && (value != std::trunc(value) || value < -2147483648.0 || value > 2147483647.0)) {
       fail_argument(std::string(axis.name) + " " + shortest(value) + " is not a whole number");
     }
-  }
-  if (!takes_calendar(row)) return;
-  const double kind = settings[Setting::calendar];
-  if (kind != 0.0 && kind != 1.0 && kind != 2.0) fail_argument("the calendar " + shortest(kind) + " is no calendar");
-  std::string fault = calendar_settings_fault(settings);
-  if (!fault.empty()) fail_argument(fault);
-  const Calendar calendar = calendar_of(settings);
-  for (std::size_t a = 0; a < row.axes.size(); ++a) {
-    fault = calendar_place_fault(row.axes[a], places[a], calendar);
+    if (axis.utc_instants && !within_utc_years(value)) {
+      fail_argument(std::string(axis.name) + " " + shortest(value) +
+                    " s after 2000 is not an instant of UTC of the years 1 to 9999");
+    }
+    const std::string fault = calendar_place_fault(row.axes[a], value, calendar);
     if (!fault.empty()) fail_argument(fault);
   }
 }
 
+// The days and months of the calendars are whole numbers.
 bool needs_checks(const QuantityRow& row) {
-  return takes_calendar(row) ||
-         std::any_of(row.axes.begin(), row.axes.end(), [](GridAxis axis) { return grid_axis(axis).whole_numbers; });
+  return takes_calendar(row) || std::any_of(row.axes.begin(), row.axes.end(), [](GridAxis axis) {
+           return grid_axis(axis).whole_numbers || grid_axis(axis).utc_instants || axis == GridAxis::hour;
+         });
+}
+
+bool same_settings(const QuantityRow& row, const QuantitySettings& a, const QuantitySettings& b) {
+  return std::all_of(row.settings.begin(), row.settings.end(),
+                     [&](Setting s) { return a[s] == b[s] || (std::isnan(a[s]) && std::isnan(b[s])); });
 }
 
 struct Point {
@@ -144,9 +166,16 @@ std::uint64_t point_by_point(const RowCall& call, const std::vector<std::optiona
   const QuantityRow& row = *call.row;
   if (needs_checks(row)) {
     Walk walk(call, inputs, 0);
+    std::optional<QuantitySettings> checked;
+    Calendar calendar;
     for (std::size_t k = 0; k < count; ++k, walk.next()) {
       const Point point = point_at(call, orbits, walk);
-      if (point.finite && point.settings) check_point(row, *point.settings, point.place);
+      if (!point.finite || !point.settings) continue;
+      if (!checked || !same_settings(row, *checked, *point.settings)) {
+        calendar = checked_calendar(row, *point.settings);
+        checked = point.settings;
+      }
+      check_places(row, calendar, point.place);
     }
   }
   std::atomic<std::uint64_t> unconverged{0};
@@ -287,11 +316,12 @@ std::optional<std::uint64_t> box_by_box(const RowCall& call, const std::vector<s
     for (std::size_t s = 0; s < call.settings.size(); ++s) given[s] = call.settings[s].values[dates.inputs[1 + s][t]];
     settings[t] = point_settings(row, given);
     if (!settings[t] || !needs_checks(row)) continue;
+    const Calendar calendar = checked_calendar(row, *settings[t]);
     for (std::size_t a = 0; a < 3; ++a) {
       for (double value : axes[a].values) {
         Place place{axes[0].values[0], axes[1].values[0], axes[2].values[0]};
         (a == 0 ? place.first : a == 1 ? place.second : place.third) = value;
-        check_point(row, *settings[t], place);
+        check_places(row, calendar, place);
       }
     }
   }

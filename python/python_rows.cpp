@@ -5,7 +5,9 @@
 #include <pybind11/stl.h>
 
 #include "batch/batch_error.h"
+#include "batch/date_file.h"
 #include "library/library_error.h"
+#include "library/row_names.h"
 #include "library/row_values.h"
 #include "astro/calendar.h"
 #include "python_module.h"
@@ -36,7 +38,7 @@ py::dict row_description(const QuantityRow& row) {
     py::dict attributes = unit_and_names(axis.unit, axis.long_name, axis.comment, axis.standard_name);
     if (!axis.cf_axis.empty()) attributes["axis"] = std::string(axis.cf_axis);
     axes.append(py::dict(py::arg("name") = std::string(axis.name), py::arg("whole_numbers") = axis.whole_numbers,
-                         py::arg("attributes") = attributes));
+                         py::arg("utc") = axis.utc_instants, py::arg("attributes") = attributes));
   }
   for (Setting setting : row.settings) {
     const SettingRow& definition = setting_row(setting);
@@ -56,15 +58,15 @@ py::dict row_description(const QuantityRow& row) {
   py::dict time_attributes = unit_and_names(time.unit, time.long_name, time.comment, time.standard_name);
   time_attributes["axis"] = std::string(time.cf_axis);
   return py::dict(
+      py::arg("id") = static_cast<int>(row.quantity), py::arg("key") = std::string(library::row_key(row)),
       py::arg("name") = std::string(row.name), py::arg("help") = std::string(row.help), py::arg("axes") = axes,
       py::arg("settings") = settings, py::arg("fields") = fields,
       py::arg("time") = py::dict(py::arg("name") = std::string(time.name), py::arg("attributes") = time_attributes));
 }
 
-const QuantityRow& row_named(const std::string& name) {
-  const QuantityRow* row = quantity_named(name);
-  if (!row) library::fail_argument("unknown quantity " + batch::in_quotes(name));
-  return *row;
+const QuantityRow& row_of(int id) {
+  if (id < 0 || static_cast<std::size_t>(id) >= quantity_count) library::fail_argument("no quantity of that number");
+  return quantity_row(static_cast<Quantity>(id));
 }
 
 library::StridedInput strided(const Values& array) {
@@ -75,10 +77,10 @@ library::StridedInput strided(const Values& array) {
 
 // dates: every date, contiguous; inputs: the date, the axes and the settings broadcast to
 // the result's shape, the dates' among them a view of `dates`.
-py::tuple evaluate(const std::string& name, const library::Source& source,
+py::tuple evaluate(int id, const library::Source& source,
                    const py::array_t<double, py::array::c_style | py::array::forcecast>& dates,
                    const std::vector<Values>& inputs, double so, unsigned threads) {
-  const QuantityRow& row = row_named(name);
+  const QuantityRow& row = row_of(id);
   if (inputs.size() != 1 + row.axes.size() + row.settings.size()) {
     library::fail_argument(std::string(row.name) + " takes " + std::to_string(row.axes.size()) + " axes and " +
                            std::to_string(row.settings.size()) + " settings");
@@ -120,9 +122,9 @@ double calendar_kind(const std::string& name) {
   return static_cast<double>(static_cast<int>(*kind));
 }
 
-py::list file_attributes(const std::string& name, const library::Source& source, const std::vector<double>& values,
-                         double so, const std::string& history) {
-  const QuantityRow& row = row_named(name);
+py::list file_attributes(int id, const library::Source& source, const std::vector<double>& values, double so,
+                         const std::string& history) {
+  const QuantityRow& row = row_of(id);
   QuantitySettings settings;
   for (std::size_t s = 0; s < row.settings.size() && s < values.size(); ++s) settings[row.settings[s]] = values[s];
   py::list attributes;
@@ -136,6 +138,14 @@ py::list file_attributes(const std::string& name, const library::Source& source,
   return attributes;
 }
 
+double utc_seconds(const std::string& text) {
+  const std::optional<double> seconds = batch::read_instant(text);
+  if (!seconds) {
+    library::fail_argument("time_utc: " + batch::in_quotes(text) + " is not an instant of UTC YYYY-MM-DDThh:mm:ssZ");
+  }
+  return *seconds;
+}
+
 }  // namespace
 
 void add_rows(py::module_& module) {
@@ -144,10 +154,11 @@ void add_rows(py::module_& module) {
     for (const QuantityRow& row : all_quantity_rows()) rows.append(row_description(row));
     return rows;
   });
-  module.def("evaluate", &evaluate, py::arg("name"), py::arg("source"), py::arg("dates"), py::arg("inputs"),
+  module.def("evaluate", &evaluate, py::arg("row"), py::arg("source"), py::arg("dates"), py::arg("inputs"),
              py::arg("solar_constant"), py::arg("threads"));
   module.def("calendar_kind", &calendar_kind);
   module.def("file_attributes", &file_attributes);
+  module.def("utc_seconds", &utc_seconds);
 }
 
 }  // namespace kerbonix::python

@@ -51,6 +51,9 @@ std::string calendar_place_fault(GridAxis axis, double value, const Calendar& ca
   if ((axis == GridAxis::calendar_month || axis == GridAxis::angular_month) && !(value >= 1 && value <= 12)) {
     return "--month: month " + decimal(value) + " is not a month of the year; give 1 to 12";
   }
+  if (axis == GridAxis::hour && !(value >= 0 && value <= 24)) {
+    return "--hour: " + decimal(value) + " is not a local solar time; give 0 to 24 hours";
+  }
   return "";
 }
 

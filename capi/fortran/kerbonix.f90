@@ -62,25 +62,25 @@ module kerbonix
                                      general_precession_deg(*)
     end function c_orbit
 
-    integer(c_int) function c_quantity(source, quantity, n, dates_kyr, first, second, settings, solar_constant, &
-                                       values) bind(c, name="kerbonix_quantity")
+    integer(c_int) function c_quantity(source, quantity, n, dates_kyr, axes, settings, solar_constant, values) &
+        bind(c, name="kerbonix_quantity")
       import :: c_char, c_double, c_int, c_ptr, c_size_t
       type(c_ptr), value :: source
       character(kind=c_char), intent(in) :: quantity(*)
       integer(c_size_t), value :: n
-      type(c_ptr), value :: dates_kyr, first, second, settings
+      type(c_ptr), value :: dates_kyr, axes, settings
       real(c_double), value :: solar_constant
       real(c_double), intent(out) :: values(*)
     end function c_quantity
 
-    integer(c_int) function c_quantity_grid(source, quantity, date_kyr, n_first, first, n_second, second, settings, &
-                                            solar_constant, values) bind(c, name="kerbonix_quantity_grid")
+    integer(c_int) function c_quantity_grid(source, quantity, date_kyr, counts, axes, settings, solar_constant, &
+                                            values) bind(c, name="kerbonix_quantity_grid")
       import :: c_char, c_double, c_int, c_ptr, c_size_t
       type(c_ptr), value :: source
       character(kind=c_char), intent(in) :: quantity(*)
       real(c_double), value :: date_kyr
-      integer(c_size_t), value :: n_first, n_second
-      type(c_ptr), value :: first, second, settings
+      integer(c_size_t), intent(in) :: counts(*)
+      type(c_ptr), value :: axes, settings
       real(c_double), value :: solar_constant
       real(c_double), intent(out) :: values(*)
     end function c_quantity_grid
@@ -178,16 +178,18 @@ contains
   end function solar_constant_or_sources
 
   ! A quantity (its name in Kerbonix-batch) point by point: values(i, f) is field f at
-  ! dates_kyr(i), first(i), second(i) (the arrays of its axes, as it has them); settings:
-  ! one value each in its order (NaN: the default; absent: every default);
+  ! dates_kyr(i) and first(i), second(i), third(i) (the arrays of the axes it has);
+  ! settings: one value each in its order (NaN: the default; absent: every default);
   ! solar_constant absent: the source's.
-  integer function kerbonix_quantity(source, quantity, values, dates_kyr, first, second, settings, solar_constant) &
-      result(status)
+  integer function kerbonix_quantity(source, quantity, values, dates_kyr, first, second, third, settings, &
+                                     solar_constant) result(status)
     type(kerbonix_source), intent(in) :: source
     character(*), intent(in) :: quantity
     real(c_double), intent(out), contiguous :: values(:, :)
-    real(c_double), intent(in), optional, target, contiguous :: dates_kyr(:), first(:), second(:), settings(:)
+    real(c_double), intent(in), optional, target, contiguous :: dates_kyr(:), first(:), second(:), third(:), &
+                                                                settings(:)
     real(c_double), intent(in), optional :: solar_constant
+    type(c_ptr), target :: axes(3)
     integer :: n
     n = size(values, 1)
     status = kerbonix_bad_argument
@@ -200,32 +202,34 @@ contains
     if (present(second)) then
       if (size(second) /= n) return
     end if
+    if (present(third)) then
+      if (size(third) /= n) return
+    end if
+    axes = [address(first), address(second), address(third)]
     status = c_quantity(source%handle, trim(quantity) // c_null_char, int(n, c_size_t), address(dates_kyr), &
-                        address(first), address(second), address(settings), &
-                        solar_constant_or_sources(solar_constant), values)
+                        c_loc(axes), address(settings), solar_constant_or_sources(solar_constant), values)
   end function kerbonix_quantity
 
-  ! A quantity over the grid of its axes at one date: values(j, i, f) is field f at
-  ! first(i) and second(j), the memory of C's row-major grid. An axis it lacks is left
-  ! out, and counts 1.
-  integer function kerbonix_quantity_grid(source, quantity, date_kyr, values, first, second, settings, &
+  ! A quantity over the grid of its axes at one date, into values of any shape that holds
+  ! them in C's row-major order: for two axes values(size(second), size(first), fields),
+  ! the model's order with the longitude fastest. An axis it lacks is left out.
+  integer function kerbonix_quantity_grid(source, quantity, date_kyr, values, first, second, third, settings, &
                                           solar_constant) result(status)
     type(kerbonix_source), intent(in) :: source
     character(*), intent(in) :: quantity
     real(c_double), intent(in) :: date_kyr
-    real(c_double), intent(out), contiguous :: values(:, :, :)
-    real(c_double), intent(in), optional, target, contiguous :: first(:), second(:), settings(:)
+    real(c_double), intent(out) :: values(*)
+    real(c_double), intent(in), optional, target, contiguous :: first(:), second(:), third(:), settings(:)
     real(c_double), intent(in), optional :: solar_constant
-    status = kerbonix_bad_argument
-    if (present(first)) then
-      if (size(first) /= size(values, 2)) return
-    end if
-    if (present(second)) then
-      if (size(second) /= size(values, 1)) return
-    end if
-    status = c_quantity_grid(source%handle, trim(quantity) // c_null_char, date_kyr, int(size(values, 2), c_size_t), &
-                             address(first), int(size(values, 1), c_size_t), address(second), address(settings), &
-                             solar_constant_or_sources(solar_constant), values)
+    type(c_ptr), target :: axes(3)
+    integer(c_size_t) :: counts(3)
+    counts = 1
+    if (present(first)) counts(1) = size(first, kind=c_size_t)
+    if (present(second)) counts(2) = size(second, kind=c_size_t)
+    if (present(third)) counts(3) = size(third, kind=c_size_t)
+    axes = [address(first), address(second), address(third)]
+    status = c_quantity_grid(source%handle, trim(quantity) // c_null_char, date_kyr, counts, c_loc(axes), &
+                             address(settings), solar_constant_or_sources(solar_constant), values)
   end function kerbonix_quantity_grid
 
   ! The text of this thread's last failure.

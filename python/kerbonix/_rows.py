@@ -10,24 +10,28 @@ import numpy as np
 
 from . import _core
 
-# The names that read best in Python; any other row is called by its own name, with
-# underscores for hyphens.
+# The names that read best in Python; any other row is called by its own name in the
+# list of quantities (the batch program's name with underscores, or the name of its
+# form where several forms share one, such as instant_at_utc).
 FUNCTION_NAMES = {
-    "daily-true": "daily_insolation",
-    "daily-mean": "daily_insolation_mean_longitude",
+    "daily_true": "daily_insolation",
+    "daily_mean": "daily_insolation_mean_longitude",
     "monthly": "monthly_insolation",
     "annual": "annual_insolation",
     "integrated": "integrated_insolation",
     "threshold": "threshold_insolation",
 }
 
-ROWS = {row["name"]: row for row in _core.rows()}
+# The rows by their own names.
+ROWS = {row["key"]: row for row in _core.rows()}
 
 _series = {}
 
+EPOCH = np.datetime64("2000-01-01T00:00:00", "ns")
 
-def function_name(row_name):
-    return FUNCTION_NAMES.get(row_name, row_name.replace("-", "_"))
+
+def function_name(key):
+    return FUNCTION_NAMES.get(key, key)
 
 
 def parameter_name(name):
@@ -37,11 +41,28 @@ def parameter_name(name):
 
 
 def row_named(name):
-    """The row of a quantity, by its name in Kerbonix-batch or its function's name."""
-    for row_name, row in ROWS.items():
-        if name in (row_name, function_name(row_name)):
+    """The row of a quantity, by its function's name, its own or its name in Kerbonix-batch
+    (the first of its forms)."""
+    for key, row in ROWS.items():
+        if name in (key, function_name(key)):
             return row
-    raise ValueError(f'unknown quantity "{name}"; choose {", ".join(ROWS)}')
+    for row in ROWS.values():
+        if name == row["name"]:
+            return row
+    raise ValueError(f'unknown quantity "{name}"; choose {", ".join(FUNCTIONS)}')
+
+
+def axis_values(axis, values):
+    """An axis' values as float64: instants of UTC, given as ISO 8601 text or numpy
+    datetime64, as seconds since 2000-01-01T00:00:00Z (numbers are taken as those)."""
+    if not axis["utc"]:
+        return np.asarray(values, dtype=np.float64, order="C")
+    array = np.asarray(values)
+    if array.dtype.kind in "USO":
+        return np.vectorize(lambda text: _core.utc_seconds(str(text)), otypes=[np.float64])(array)
+    if array.dtype.kind == "M":
+        return np.asarray((array.astype("datetime64[ns]") - EPOCH) / np.timedelta64(1, "s"), order="C")
+    return np.asarray(array, dtype=np.float64, order="C")
 
 
 def default_source():
@@ -77,6 +98,10 @@ def evaluate(row, source, dates, places, settings, solar_constant, threads, stac
     """The row's fields over the inputs broadcast against each other, and how many
     monthly integrations did not converge."""
     source = default_source() if source is None else source
+    if any(axis["utc"] for axis in row["axes"]) and source.dated:
+        dates = 0.0 if dates is None else dates
+        if np.size(dates) != 1:
+            raise ValueError(f"{row['name']} at instants of UTC takes the orbit of one date; give one")
     if not source.dated:
         if dates is not None:
             raise ValueError("an Orbit has no dates: call without dates")
@@ -90,13 +115,13 @@ def evaluate(row, source, dates, places, settings, solar_constant, threads, stac
         warning = source._date_warning(all_dates)
         if warning:
             warnings.warn(warning, UserWarning, stacklevel=stacklevel)
-    inputs = [np.asarray(place, dtype=np.float64, order="C") for place in places] + settings
+    inputs = [axis_values(axis, place) for axis, place in zip(row["axes"], places)] + settings
     try:
         views = np.broadcast_arrays(date_input, *inputs)
     except ValueError as error:
         raise ValueError(f"the arguments do not broadcast to one shape: {error}") from None
     so = source.solar_constant if solar_constant is None else float(solar_constant)
-    fields, unconverged = _core.evaluate(row["name"], source, all_dates, views, so, thread_count(threads))
+    fields, unconverged = _core.evaluate(row["id"], source, all_dates, views, so, thread_count(threads))
     if unconverged:
         values = "value" if unconverged == 1 else "values"
         warnings.warn(f"{unconverged} monthly {values} did not converge", UserWarning, stacklevel=stacklevel)
@@ -111,6 +136,9 @@ def describe(attributes):
 def docstring(row, result_names):
     lines = [f"{row['help'][0].upper()}{row['help'][1:]}: the values of `Kerbonix-batch {row['name']}`, the same "
              "doubles.", ""]
+    if any(axis["utc"] for axis in row["axes"]):
+        lines += ["Instants of UTC as ISO 8601 text, numpy datetime64 or seconds since 2000-01-01T00:00:00Z;",
+                  "the orbit of one date (default 0).", ""]
     for axis in row["axes"]:
         lines.append(f"{parameter_name(axis['name'])}: {describe(axis['attributes'])}")
     for setting in row["settings"]:
@@ -141,7 +169,7 @@ def docstring(row, result_names):
 
 def make_function(row):
     """The function of a row."""
-    name = function_name(row["name"])
+    name = function_name(row["key"])
     positional = [parameter_name(axis["name"]) for axis in row["axes"]]
     required = [parameter_name(s["name"]) for s in row["settings"] if s["default"] is None and not s["calendar"]]
     optional = [parameter_name(s["name"]) for s in row["settings"] if s["default"] is not None or s["calendar"]]
@@ -169,7 +197,7 @@ def make_function(row):
     return function
 
 
-FUNCTIONS = {function_name(row_name): make_function(row) for row_name, row in ROWS.items()}
+FUNCTIONS = {function_name(key): make_function(row) for key, row in ROWS.items()}
 
 
 def source_orbit(source, dates_kyr=None, *, threads=None):

@@ -4,7 +4,7 @@ attributes of the batch program's NetCDF files."""
 import numpy as np
 
 from . import _core
-from ._rows import FUNCTIONS, default_source, function_name, parameter_name, row_named
+from ._rows import FUNCTIONS, axis_values, default_source, function_name, parameter_name, row_named
 
 
 def to_xarray(quantity, dates=None, *, source=None, solar_constant=None, threads=None, **axes_and_settings):
@@ -23,7 +23,7 @@ those of Kerbonix-batch's NetCDF files, the values its doubles.
 
     row = row_named(quantity)
     source = default_source() if source is None else source
-    function = FUNCTIONS[function_name(row["name"])]
+    function = FUNCTIONS[function_name(row["key"])]
     coordinates, dimensions, arguments = {}, [], {}
     if source.dated:
         if dates is None:
@@ -39,7 +39,7 @@ those of Kerbonix-batch's NetCDF files, the values its doubles.
         name = parameter_name(axis["name"])
         if name not in axes_and_settings:
             raise ValueError(f"{row['name']} needs {name}=, the values of its {axis['name']} axis")
-        values = np.asarray(axes_and_settings.pop(name), dtype=np.float64).reshape(-1)
+        values = axis_values(axis, axes_and_settings.pop(name)).reshape(-1)
         coordinate = values.astype(np.int32) if axis["whole_numbers"] else values
         coordinates[axis["name"]] = (axis["name"], coordinate, dict(axis["attributes"]))
         dimensions.append(axis["name"])
@@ -67,6 +67,6 @@ those of Kerbonix-batch's NetCDF files, the values its doubles.
             value = setting["default"]
         settings.append(float(np.nan if value is None else value))
     history = f"kerbonix.to_xarray({row['name']!r}) in Python"
-    for name, value in _core.file_attributes(row["name"], source, settings, so, history):
+    for name, value in _core.file_attributes(row["id"], source, settings, so, history):
         attributes[name] = value
     return xarray.Dataset(variables, coords=coordinates, attrs=attributes)

@@ -80,23 +80,24 @@ TEST(CApi, TheDailyInsolationOfACircularOrbitElementByElementAndOnAGrid) {
   const double longitudes[] = {0.0, 90.0, 90.0, 90.0};
   const double expected[] = {so / pi, so / pi * std::cos(obliquity), so * std::sin(obliquity), 0.0};
   double values[4];
-  ASSERT_EQ(kerbonix_quantity(circular, "daily-true", 4, nullptr, latitudes, longitudes, nullptr, 0.0, values),
-            KERBONIX_OK);
+  const double* const points[] = {latitudes, longitudes};
+  ASSERT_EQ(kerbonix_quantity(circular, "daily-true", 4, nullptr, points, nullptr, 0.0, values), KERBONIX_OK);
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(values[i], expected[i], 1e-12) << i;
 
   const double grid_latitudes[] = {0.0, 90.0, -90.0};
   const double grid_longitudes[] = {0.0, 90.0};
   double grid[6];
-  ASSERT_EQ(
-      kerbonix_quantity_grid(circular, "daily-true", 0.0, 3, grid_latitudes, 2, grid_longitudes, nullptr, 1361.0, grid),
-      KERBONIX_OK);
+  const std::size_t counts[] = {3, 2};
+  const double* const grid_axes[] = {grid_latitudes, grid_longitudes};
+  ASSERT_EQ(kerbonix_quantity_grid(circular, "daily-true", 0.0, counts, grid_axes, nullptr, 1361.0, grid), KERBONIX_OK);
   EXPECT_NEAR(grid[0], 1361.0 / pi, 1e-12);
   EXPECT_NEAR(grid[3], 1361.0 * std::sin(obliquity), 1e-12);
   EXPECT_NEAR(grid[5], 0.0, 1e-12);
   // The grid's values are the element-wise ones, to the bit.
   const double first[] = {90.0, -90.0}, second[] = {90.0, 90.0};
   double pair[2];
-  ASSERT_EQ(kerbonix_quantity(circular, "daily-true", 2, nullptr, first, second, nullptr, 1361.0, pair), KERBONIX_OK);
+  const double* const pair_axes[] = {first, second};
+  ASSERT_EQ(kerbonix_quantity(circular, "daily-true", 2, nullptr, pair_axes, nullptr, 1361.0, pair), KERBONIX_OK);
   EXPECT_EQ(pair[0], grid[3]);
   EXPECT_EQ(pair[1], grid[5]);
   kerbonix_free_source(circular);
@@ -115,20 +116,28 @@ TEST(CApi, QuantitiesTellTheirShapeAndRefuseWhatTheBatchProgramRefuses) {
   ASSERT_EQ(kerbonix_orbit_source(0.0, 23.44, 0.0, &circular), KERBONIX_OK);
   const double latitude = 65.0, month = 1.5;
   double values[3];
-  EXPECT_EQ(kerbonix_quantity(circular, "monthly", 1, nullptr, &latitude, &month, nullptr, 0.0, values),
-            KERBONIX_BAD_ARGUMENT);
+  const double* const monthly[] = {&latitude, &month};
+  EXPECT_EQ(kerbonix_quantity(circular, "monthly", 1, nullptr, monthly, nullptr, 0.0, values), KERBONIX_BAD_ARGUMENT);
   EXPECT_STREQ(kerbonix_last_error(), "month 1.5 is not a whole number");
-  EXPECT_EQ(kerbonix_quantity(circular, "threshold", 1, nullptr, &latitude, nullptr, nullptr, 0.0, values),
+  const double* const at_latitude[] = {&latitude};
+  EXPECT_EQ(kerbonix_quantity(circular, "threshold", 1, nullptr, at_latitude, nullptr, 0.0, values),
             KERBONIX_BAD_ARGUMENT);
-  EXPECT_EQ(kerbonix_quantity_grid(circular, "annual", 0.0, 1, &latitude, 2, nullptr, nullptr, 0.0, values),
+  EXPECT_EQ(kerbonix_quantity_grid(circular, "annual", 0.0, nullptr, at_latitude, nullptr, 0.0, values),
             KERBONIX_BAD_ARGUMENT);
   // A calendar by its number; the year's length and the equinox by their defaults.
   const double day = 1.0, calendar[] = {KERBONIX_CALENDAR_360_DAY, std::nan(""), std::nan("")};
-  EXPECT_EQ(kerbonix_quantity(circular, "true-longitude", 1, nullptr, &day, nullptr, calendar, 0.0, values),
-            KERBONIX_OK);
+  const double* const on_day[] = {&day};
+  EXPECT_EQ(kerbonix_quantity(circular, "true-longitude", 1, nullptr, on_day, calendar, 0.0, values), KERBONIX_OK);
   const double no_calendar[] = {7.0, std::nan(""), std::nan("")};
-  EXPECT_EQ(kerbonix_quantity(circular, "true-longitude", 1, nullptr, &day, nullptr, no_calendar, 0.0, values),
+  EXPECT_EQ(kerbonix_quantity(circular, "true-longitude", 1, nullptr, on_day, no_calendar, 0.0, values),
             KERBONIX_BAD_ARGUMENT);
+  // The forms of a name by their own names; instants of UTC as seconds since 2000.
+  double seconds = 0;
+  ASSERT_EQ(kerbonix_utc_seconds("2000-01-02T00:00:01Z", &seconds), KERBONIX_OK);
+  EXPECT_EQ(seconds, 86401.0);
+  EXPECT_EQ(kerbonix_utc_seconds("2000-13-01T00:00Z", &seconds), KERBONIX_BAD_ARGUMENT);
+  ASSERT_EQ(kerbonix_quantity_shape("instant_at_utc", &axes, nullptr, nullptr), KERBONIX_OK);
+  EXPECT_EQ(axes, 3u);
   kerbonix_free_source(circular);
 }
 

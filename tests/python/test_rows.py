@@ -13,39 +13,47 @@ from batch_values import PARAMETERS, batch_columns
 
 # The batch program's option for each axis.
 AXIS_OPTIONS = {"latitude": "--latitude", "true_longitude": "--longitude", "mean_longitude": "--longitude",
-                "month": "--month", "calendar_month": "--month", "angular_month": "--month", "day": "--day"}
+                "month": "--month", "calendar_month": "--month", "angular_month": "--month", "day": "--day",
+                "local_solar_time": "--hour", "time_utc": "--time", "east_longitude": "--east-longitude"}
 
 LATITUDES = [-90, -65.5, 0, 41, 65, 90]
 LONGITUDES = [0, 90, 181.25, 359]
 MONTHS = [1, 4, 7, 12]
 DAYS = [1, 80, 172, 360]
+HOURS = [0, 6.5, 12, 24]
+INSTANTS = ["2025-06-21T12:00:00Z", "1999-12-31T23:59:59.5Z", "2026-03-20T06:30Z"]
+EAST = [-75.5, 0, 139.75]
 
 # Each row with the values of its axes, its settings as the function takes them and as
 # Kerbonix-batch's options.
 CASES = {
-    "daily-true": ([LATITUDES, LONGITUDES], {}, []),
-    "daily-mean": ([LATITUDES, LONGITUDES], {}, []),
+    "daily_true": ([LATITUDES, LONGITUDES], {}, []),
+    "daily_mean": ([LATITUDES, LONGITUDES], {}, []),
     "monthly": ([LATITUDES, MONTHS], {}, []),
-    "annual-global": ([], {}, []),
+    "annual_global": ([], {}, []),
     "orbit": ([], {}, []),
     "annual": ([LATITUDES], {}, []),
     "integrated": ([LATITUDES], {"from_": 10, "to": 370}, ["--from", "10", "--to", "370"]),
-    "caloric-summer": ([LATITUDES], {}, []),
-    "caloric-winter": ([LATITUDES], {}, []),
+    "caloric_summer": ([LATITUDES], {}, []),
+    "caloric_winter": ([LATITUDES], {}, []),
     "threshold": ([LATITUDES], {"level": 300}, ["--level", "300"]),
-    "day-length": ([LATITUDES, LONGITUDES], {}, []),
-    "true-longitude": ([DAYS], {"calendar": "360_day"}, ["--calendar", "360_day"]),
-    "calendar-day": ([LONGITUDES], {"year_length": 365.25}, ["--year-length", "365.25"]),
-    "daily-calendar": ([LATITUDES, DAYS], {"equinox": 80}, ["--equinox", "80"]),
-    "monthly-calendar": ([LATITUDES, MONTHS], {"calendar": "tropical"}, ["--calendar", "tropical"]),
-    "monthly-angular": ([LATITUDES, MONTHS], {}, []),
-    "calendar-effect": ([LATITUDES, MONTHS], {}, []),
+    "day_length": ([LATITUDES, LONGITUDES], {}, []),
+    "true_longitude": ([DAYS], {"calendar": "360_day"}, ["--calendar", "360_day"]),
+    "calendar_day": ([LONGITUDES], {"year_length": 365.25}, ["--year-length", "365.25"]),
+    "daily_calendar": ([LATITUDES, DAYS], {"equinox": 80}, ["--equinox", "80"]),
+    "monthly_calendar": ([LATITUDES, MONTHS], {"calendar": "tropical"}, ["--calendar", "tropical"]),
+    "monthly_angular": ([LATITUDES, MONTHS], {}, []),
+    "calendar_effect": ([LATITUDES, MONTHS], {}, []),
+    "instant_at_longitude": ([LATITUDES, LONGITUDES, HOURS], {}, []),
+    "instant_on_day": ([LATITUDES, DAYS, HOURS], {"calendar": "360_day"}, ["--calendar", "360_day"]),
+    "instant_at_utc": ([INSTANTS, LATITUDES, EAST], {}, []),
+    "solar_position": ([INSTANTS], {}, []),
 }
 DATES = [-127, -21, 0, 0.5]
 
 
-def function_of(row_name):
-    return getattr(kerbonix, kerbonix._rows.function_name(row_name))
+def function_of(key):
+    return getattr(kerbonix, kerbonix._rows.function_name(key))
 
 
 def as_fields(result, row):
@@ -62,19 +70,22 @@ def test_every_row_has_a_function_and_a_case():
 def test_every_row_gives_the_batch_programs_doubles(name):
     row = kerbonix._rows.ROWS[name]
     axes, settings, options = CASES[name]
-    command = ["--solution", "berger1978", "--dates", ",".join(map(str, DATES)), *options]
+    # The rows at instants of UTC take the orbit of one date.
+    dates = [-21] if any(axis["utc"] for axis in row["axes"]) else DATES
+    command = ["--solution", "berger1978", "--dates", ",".join(map(str, dates)), *options]
     for axis, values in zip(row["axes"], axes):
         command += [AXIS_OPTIONS[axis["name"]], ",".join(map(str, values))]
     expected = batch_columns(row["name"], *command)
     # The grid, dates outermost, as the batch program walks it.
-    shape = [len(DATES)] + [len(values) for values in axes]
-    grid = [np.array(values, dtype=float).reshape([-1 if d == i + 1 else 1 for d in range(len(shape))])
+    shape = [len(dates)] + [len(values) for values in axes]
+    grid = [np.array(values).reshape([-1 if d == i + 1 else 1 for d in range(len(shape))])
             for i, values in enumerate(axes)]
-    dates = np.array(DATES, dtype=float).reshape([-1] + [1] * len(axes))
+    dates = np.array(dates, dtype=float).reshape([-1] + [1] * len(axes))
     on_grid = as_fields(function_of(name)(*grid, dates=dates, **settings), row)
     # Point by point: every input a flat array of the grid's points.
     flat = [np.broadcast_to(values, shape).ravel() for values in [dates, *grid]]
-    by_point = as_fields(function_of(name)(*flat[1:], dates=flat[0], **settings, threads=3), row)
+    point_dates = flat[0][:1] if len(dates) == 1 else flat[0]
+    by_point = as_fields(function_of(name)(*flat[1:], dates=point_dates, **settings, threads=3), row)
     for field, grid_values, point_values in zip(row["fields"], on_grid, by_point):
         assert grid_values.shape == tuple(shape)
         np.testing.assert_array_equal(grid_values.ravel(), expected[field["column"]], err_msg=field["name"])

@@ -4,7 +4,11 @@
  * orbit), ask for the values of a quantity over arrays, and free it. The quantities are
  * those of Kerbonix-batch, by the same names ("daily-true", "monthly", "orbit", ...),
  * each with its place axes (latitude first where it has one), its settings and its
- * fields in the order of the batch program's columns; the values are its doubles. Every function returns a
+ * fields in the order of the batch program's columns; the values are its doubles. Where
+ * forms share a name ("instant"), the name of the form tells them apart
+ * ("instant_at_longitude", "instant_on_day", "instant_at_utc"); every quantity also
+ * answers to that name, the batch name with underscores. Instants of UTC are seconds
+ * since 2000-01-01T00:00:00Z, leap seconds not counted (kerbonix_utc_seconds). Every function returns a
  * status: KERBONIX_OK, or a failure whose text kerbonix_last_error() gives in the
  * calling thread. A source is read-only once created: any number of threads may use it
  * at once. The library writes nothing to the console, installs no signal handler and
@@ -75,26 +79,31 @@ KERBONIX_API double kerbonix_solar_constant(const kerbonix_source* source);
 /* How the source's orbits are obtained, as the batch program's NetCDF files say it. */
 KERBONIX_API const char* kerbonix_source_description(const kerbonix_source* source);
 
+/* The seconds since 2000-01-01T00:00:00Z of an instant of UTC, YYYY-MM-DDThh:mm:ssZ. */
+KERBONIX_API int kerbonix_utc_seconds(const char* text, double* seconds);
+
 /* How many place axes, settings and fields the quantity has; any pointer may be NULL. */
 KERBONIX_API int kerbonix_quantity_shape(const char* quantity, size_t* axes, size_t* settings, size_t* fields);
 
 /* The quantity at n points, element by element: point i at dates_kyr[i] (ignored, and
- * may be NULL, for a source of one orbit), first[i] and second[i] (the values of its place
- * axes; NULL for an axis it lacks). settings holds one value for each of its settings,
- * in its order, shared by every point (a calendar by its number; NaN takes a setting's
- * default; NULL takes every default). solar_constant: W/m2, 0 takes the source's.
- * values receives field f of point i at values[f * n + i]. On the calling thread. */
+ * may be NULL, for a source of one orbit) and axes[a][i] for each of its place axes a
+ * (axes may be NULL for a quantity without them). settings holds one value for each of
+ * its settings, in its order, shared by every point (a calendar by its number; NaN takes
+ * a setting's default; NULL takes every default). solar_constant: W/m2, 0 takes the
+ * source's. values receives field f of point i at values[f * n + i]. On the calling
+ * thread. */
 KERBONIX_API int kerbonix_quantity(const kerbonix_source* source, const char* quantity, size_t n,
-                                   const double* dates_kyr, const double* first, const double* second,
-                                   const double* settings, double solar_constant, double* values);
+                                   const double* dates_kyr, const double* const* axes, const double* settings,
+                                   double solar_constant, double* values);
 
-/* The quantity over the grid first x second at one date (first outermost, row-major):
- * field f of first[i] and second[j] at values[(f * n_first + i) * n_second + j]. A count
- * of an axis that the quantity lacks is 1 (its array may be NULL). In Fortran order
- * the grid is values(n_second, n_first, fields). Otherwise as kerbonix_quantity. */
+/* The quantity over the grid of its axes at one date: counts[a] values axes[a][...] of
+ * each axis, the first outermost and the last fastest (row-major), field f after field
+ * f - 1: for two axes, field f of axes[0][i] and axes[1][j] at
+ * values[(f * counts[0] + i) * counts[1] + j]. In Fortran order the grid is
+ * values(counts[1], counts[0], fields). Otherwise as kerbonix_quantity. */
 KERBONIX_API int kerbonix_quantity_grid(const kerbonix_source* source, const char* quantity, double date_kyr,
-                                        size_t n_first, const double* first, size_t n_second, const double* second,
-                                        const double* settings, double solar_constant, double* values);
+                                        const size_t* counts, const double* const* axes, const double* settings,
+                                        double solar_constant, double* values);
 
 /* The orbital values at n dates (a single orbit is given n times), on the calling thread:
  * eccentricity, obliquity (degrees), longitude of perihelion from the moving equinox

@@ -22,7 +22,8 @@ Calendar calendar_of(const QuantitySettings& settings);
 std::string calendar_settings_fault(const QuantitySettings& settings);
 
 // What is wrong with a value of a calendar axis: a day that does not begin within the
-// year, a month that is not 1 to 12; empty when nothing is, and for other axes.
+// year, a month that is not 1 to 12; or with a local solar time, not 0 to 24 hours;
+// empty when nothing is, and for other axes.
 std::string calendar_place_fault(GridAxis axis, double value, const Calendar& calendar);
 
 // For a quantity of the calendar: the calendar's name (as the CF calendar attribute for

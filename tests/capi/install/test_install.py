@@ -89,7 +89,7 @@ def batch_values(quantity, *options):
 
 
 AXIS_COLUMNS = {"latitude_deg", "true_longitude_deg", "mean_longitude_deg", "month", "day", "calendar_month",
-                "angular_month"}
+                "angular_month", "local_solar_time_hours", "time_utc", "east_longitude_deg"}
 
 
 def test_fortran_example_gives_the_daily_insolation_field(consumer):
@@ -100,21 +100,27 @@ def test_fortran_example_gives_the_daily_insolation_field(consumer):
         assert values == [row[0] for row in expected]
 
 
-# Rows of each shape: two axes, one, none, two fields, settings, a calendar by its number.
-@pytest.mark.parametrize("quantity, first, second, settings, options", [
-    ("daily-true", "-90,-30,65", "0,90,181.5", [], ["--latitude", "-90,-30,65", "--longitude", "0,90,181.5"]),
-    ("monthly", "65,-65", "1,7,12", [], ["--latitude", "65,-65", "--month", "1,7,12"]),
-    ("annual", "0,65,90", "-", [], ["--latitude", "0,65,90"]),
-    ("orbit", "-", "-", [], []),
-    ("integrated", "65", "-", ["0", "180"], ["--latitude", "65", "--from", "0", "--to", "180"]),
-    ("threshold", "40,65", "-", ["300"], ["--latitude", "40,65", "--level", "300"]),
-    ("daily-calendar", "65", "1,172", ["1", "nan", "nan"], ["--latitude", "65", "--day", "1,172",
+# Rows of each shape: two axes, one, none, three, two fields, settings, a calendar by its
+# number, instants of UTC.
+@pytest.mark.parametrize("quantity, lists, settings, options", [
+    ("daily-true", ["-90,-30,65", "0,90,181.5"], [], ["--latitude", "-90,-30,65", "--longitude", "0,90,181.5"]),
+    ("monthly", ["65,-65", "1,7,12"], [], ["--latitude", "65,-65", "--month", "1,7,12"]),
+    ("annual", ["0,65,90"], [], ["--latitude", "0,65,90"]),
+    ("orbit", [], [], []),
+    ("integrated", ["65"], ["0", "180"], ["--latitude", "65", "--from", "0", "--to", "180"]),
+    ("threshold", ["40,65"], ["300"], ["--latitude", "40,65", "--level", "300"]),
+    ("daily-calendar", ["65", "1,172"], ["1", "nan", "nan"], ["--latitude", "65", "--day", "1,172",
                                                              "--calendar", "360_day"]),
+    ("instant", ["-30,65", "90,200", "6,12.5"], [], ["--latitude", "-30,65", "--longitude", "90,200",
+                                                     "--hour", "6,12.5"]),
+    ("instant_at_utc", ["2025-06-21T12:00:00Z,1999-12-31T23:59:59.5Z", "65", "0,139.75"], [],
+     ["--time", "2025-06-21T12:00:00Z,1999-12-31T23:59:59.5Z", "--latitude", "65", "--east-longitude",
+      "0,139.75"]),
 ])
-def test_c_program_gives_every_kind_of_row(consumer, quantity, first, second, settings, options):
-    printed = run(str(consumer / "quantity_values"), quantity, "-21", first, second, *settings)
+def test_c_program_gives_every_kind_of_row(consumer, quantity, lists, settings, options):
+    printed = run(str(consumer / "quantity_values"), quantity, "-21", *lists, *settings)
     values = [[float.fromhex(word) for word in line.split()] for line in printed.splitlines()]
-    assert values == batch_values(quantity, "--dates", "-21", *options)
+    assert values == batch_values(quantity.split("_")[0], "--dates", "-21", *options)
 
 
 def test_failures_are_statuses_with_the_message(consumer, tmp_path):
