@@ -130,7 +130,9 @@ std::string description() {
 }
 
 std::string examples() {
-  std::string text = "Examples:\n";
+  std::string text =
+      "Examples, in a folder that holds Kerbonix.par and its tables, such as the work/ folder\n"
+      "that ./run prepares (with --solution or --orbit, anywhere):\n";
   for (const QuantityRow& row : all_quantity_rows()) {
     text += "  Kerbonix-batch " + std::string(row.name) + " " + std::string(row.example) + "\n";
   }
