@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -148,6 +149,21 @@ TEST(CApi, TheLastErrorBelongsToTheThread) {
   std::thread([&] { other = kerbonix_last_error(); }).join();
   EXPECT_EQ(other, "");
   EXPECT_STREQ(kerbonix_last_error(), "the eccentricity 2 is not in [0, 1)");
+}
+
+TEST(CApi, TheLibraryLeavesTheSignalsAsTheyWere) {
+  kerbonix_source* series = nullptr;
+  ASSERT_EQ(kerbonix_series_source("berger1990", (data + "/berger1990").c_str(), &series), KERBONIX_OK);
+  const double date = -21.0, latitude = 65.0, longitude = 90.0;
+  const double* const axes[] = {&latitude, &longitude};
+  double value = 0;
+  ASSERT_EQ(kerbonix_quantity(series, "daily-true", 1, &date, axes, nullptr, 0.0, &value), KERBONIX_OK);
+  kerbonix_free_source(series);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) {
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(signal_number, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << signal_number;
+  }
 }
 
 TEST(CApi, VersionIsTheProjects) { EXPECT_STREQ(kerbonix_version(), KERBONIX_EXPECTED_VERSION); }
