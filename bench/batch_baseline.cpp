@@ -70,7 +70,13 @@ int main(int argc, char** argv) {
   const bool monthly = std::strcmp(argv[1], "monthly") == 0;
   const int first = std::atoi(argv[2]), last = std::atoi(argv[3]);
   const ParameterValues parameters = read_parameter_file();
-  const LoadedTables tables = load_tables(table_names_of(parameters), first <= 0, last > 0);
+  // The names as the parameter file holds them, blank-padded to their field.
+  TableNames names = table_names_of(parameters);
+  for (std::string* name :
+       {&names.negative_elements, &names.negative_precession, &names.positive_elements, &names.positive_precession}) {
+    name->erase(name->find_last_not_of(' ') + 1);
+  }
+  const LoadedTables tables = load_tables(names, first <= 0, last > 0);
   const double so = parameters.so;
 
   std::FILE* file = std::fopen(argv[4], "wb");
@@ -93,7 +99,7 @@ int main(int argc, char** argv) {
           out.put(',');
           out.whole(second);
           out.put(',');
-          out.number(value);
+          out.number(value <= 0.0 ? 0.0 : value);  // none below 0, and no -0, as the rows write
           out.end_row();
         }
       }
