@@ -107,9 +107,15 @@ OutputFile::OutputFile(const std::filesystem::path& target, Access access) : tar
   const std::filesystem::path directory = !replaces_by_rename()            ? std::filesystem::temp_directory_path()
                                           : target_.real.has_parent_path() ? target_.real.parent_path()
                                                                            : ".";
-  descriptor_ = make_temporary(directory, target_.real, temporary_);
-  if (descriptor_ < 0) fail_file(target_.named, "cannot be created", errno);
-  unfinished_.emplace(temporary_);
+  int error_number = 0;
+  {
+    // An interrupt between the making of the file and its record would leave it behind.
+    const SignalsHeldBack held_back;
+    descriptor_ = make_temporary(directory, target_.real, temporary_);
+    error_number = errno;
+    if (descriptor_ >= 0) unfinished_.emplace(temporary_);
+  }
+  if (descriptor_ < 0) fail_file(target_.named, "cannot be created", error_number);
   fchmod(descriptor_, target_.mode);
   if (access == Access::name) close();
 }

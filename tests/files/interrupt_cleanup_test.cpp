@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "files/output_file.h"
 #include "tests/support/scratch_directory.h"
@@ -40,6 +42,25 @@ TEST(InterruptCleanup, RemovesTheUnfinishedFilesAndEndsWithTheSignal) {
     });
     EXPECT_EQ(status, 128 + signal_number);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.csv"}) << signal_number;
+  }
+}
+
+// A child makes and removes one output file after another; a signal at a moment that
+// differs from round to round never leaves the file behind, whatever step it cuts.
+TEST(InterruptCleanup, ASignalAtAnyMomentLeavesNoFile) {
+  const kerbonix::testing::ScratchDirectory dir;
+  for (int round = 0; round < 100; ++round) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      remove_unfinished_files_on_signals();
+      for (;;) {
+        const OutputFile file(dir / "out.csv");
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + 13 * round));
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    ASSERT_EQ(dir.entries(), std::vector<std::string>{}) << "round " << round;
   }
 }
 

@@ -34,6 +34,17 @@ ino_t inode_of(const std::filesystem::path& path) {
   return status.st_ino;
 }
 
+// Writes the text as the access has it (through the descriptor, or by name as a library
+// does) and commits the file.
+void write_and_commit(OutputFile& file, OutputFile::Access access, const std::string& text) {
+  if (access == OutputFile::Access::descriptor) {
+    file.write(text);
+  } else {
+    kerbonix::testing::write_file(file.path_to_write(), text);
+  }
+  file.commit();
+}
+
 TEST(OutputFile, ReplacesTheFileAtTheEndOfItsLinksWithItsMode) {
   using std::filesystem::perms;
   struct Case {
@@ -91,12 +102,7 @@ TEST(OutputFile, WritesAPipeDirectlyForEitherAccess) {
     {
       OutputFile file(dir / "pipe", access);
       EXPECT_FALSE(file.replaces_by_rename());
-      if (access == OutputFile::Access::descriptor) {
-        file.write("through the pipe\n");
-      } else {
-        kerbonix::testing::write_file(file.path_to_write(), "through the pipe\n");
-      }
-      file.commit();
+      write_and_commit(file, access, "through the pipe\n");
     }
     EXPECT_EQ(reader.finish(), "through the pipe\n");
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
@@ -137,12 +143,7 @@ TEST(OutputFile, WritesAFileNamedByItsOpenDescriptorInPlace) {
         {
           OutputFile file(named, access);
           EXPECT_FALSE(file.replaces_by_rename());
-          if (access == OutputFile::Access::descriptor) {
-            file.write("new\n");
-          } else {
-            kerbonix::testing::write_file(file.path_to_write(), "new\n");
-          }
-          file.commit();
+          write_and_commit(file, access, "new\n");
         }
         close(held);
         EXPECT_EQ(read_file(dir / "log"), redirection.expected);
@@ -160,12 +161,7 @@ TEST(OutputFile, WritesASocketThroughAStream) {
     {
       OutputFile file(dir / "link", access);
       EXPECT_FALSE(file.replaces_by_rename());
-      if (access == OutputFile::Access::descriptor) {
-        file.write("through the socket\n");
-      } else {
-        kerbonix::testing::write_file(file.path_to_write(), "through the socket\n");
-      }
-      file.commit();
+      write_and_commit(file, access, "through the socket\n");
     }
     EXPECT_EQ(reader.finish(), "through the socket\n");
     EXPECT_TRUE(std::filesystem::is_socket(dir / "socket"));
@@ -182,12 +178,7 @@ TEST(OutputFile, WritesASocketNamedByItsOpenDescriptor) {
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
     {
       OutputFile file("/dev/fd/" + std::to_string(ends[0]), access);
-      if (access == OutputFile::Access::descriptor) {
-        file.write("through the socket\n");
-      } else {
-        kerbonix::testing::write_file(file.path_to_write(), "through the socket\n");
-      }
-      file.commit();
+      write_and_commit(file, access, "through the socket\n");
     }
     close(ends[0]);
     std::string received;

@@ -14,67 +14,70 @@
 
 namespace kerbonix::testing {
 
-// Opened without blocking, the pipe's reading end is there before any writer; poll tells
-// of bytes to read, or of the writers gone once one came; the thread looks at stop_ every
-// 20 ms.
-PipeReader::PipeReader(std::filesystem::path path) {
+namespace {
+
+// Opened without blocking, the reading end of the pipe is there before any writer: a
+// writer's open does not wait, and poll tells of bytes to read, or of the writers gone
+// once one came.
+int made_pipe_read_end(const std::filesystem::path& path) {
   if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("cannot make the pipe " + path.string());
-  descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor_ < 0) throw std::runtime_error("cannot open the pipe " + path.string());
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) throw std::runtime_error("cannot open the pipe " + path.string());
+  return descriptor;
+}
+
+// Appends what the descriptor holds now; false at the end of the writing.
+bool append_available(int descriptor, std::string& bytes) {
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(descriptor, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(got));
+  return got != 0;
+}
+
+}  // namespace
+
+void PolledReader::start() {
   reader_ = std::thread([this] {
-    pollfd event{descriptor_, POLLIN, 0};
     while (!stop_) {
-      if (poll(&event, 1, 20) <= 0) continue;
-      if (event.revents & POLLIN) {
-        read_available();
-      } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the writers gone, until stop_
+      pollfd event{descriptor_to_poll(), POLLIN, 0};
+      if (poll(&event, 1, 20) > 0 && !read_available()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the writing ended, until stop_
       }
     }
   });
 }
+
+std::string PolledReader::finish() {
+  if (reader_.joinable()) {
+    stop_ = true;
+    reader_.join();
+    read_available();  // what came after the thread's last look
+  }
+  return bytes_;
+}
+
+PipeReader::PipeReader(const std::filesystem::path& path) : descriptor_(made_pipe_read_end(path)) { start(); }
 
 PipeReader::~PipeReader() {
   finish();
   close(descriptor_);
 }
 
-void PipeReader::read_available() {
-  char buffer[4096];
-  ssize_t got = 0;
-  while ((got = read(descriptor_, buffer, sizeof buffer)) > 0) bytes_.append(buffer, static_cast<std::size_t>(got));
-}
+bool PipeReader::read_available() { return append_available(descriptor_, bytes_); }
 
-std::string PipeReader::finish() {
-  if (reader_.joinable()) {
-    stop_ = true;
-    reader_.join();
-    read_available();
-  }
-  return bytes_;
-}
-
-// The stream is accepted and read with polls, so that the thread looks at stop_ every
-// 20 ms and a socket that nothing connects to is never waited for; what the thread has
-// not read when it stops is read after.
 SocketReader::SocketReader(const std::filesystem::path& path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (path.native().size() >= sizeof address.sun_path)
+  if (path.native().size() >= sizeof address.sun_path) {
     throw std::runtime_error("too long for a socket: " + path.string());
+  }
   std::memcpy(address.sun_path, path.c_str(), path.native().size() + 1);
   listening_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (listening_ < 0 || bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
       listen(listening_, 1) != 0) {
     throw std::runtime_error("cannot make the socket " + path.string());
   }
-  reader_ = std::thread([this] {
-    while (!stop_) {
-      pollfd event{stream_ < 0 ? listening_ : stream_, POLLIN, 0};
-      if (poll(&event, 1, 20) <= 0) continue;
-      if (!read_available()) break;
-    }
-  });
+  start();
 }
 
 SocketReader::~SocketReader() {
@@ -85,26 +88,10 @@ SocketReader::~SocketReader() {
 
 bool SocketReader::read_available() {
   if (stream_ < 0) stream_ = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-  if (stream_ < 0) return true;
-  char buffer[4096];
-  ssize_t got = 0;
-  while ((got = read(stream_, buffer, sizeof buffer)) > 0) bytes_.append(buffer, static_cast<std::size_t>(got));
-  return got != 0;  // 0: the writer has closed the stream
+  return stream_ < 0 || append_available(stream_, bytes_);
 }
 
-std::string SocketReader::finish() {
-  if (reader_.joinable()) {
-    stop_ = true;
-    reader_.join();
-    read_available();
-  }
-  return bytes_;
-}
-
-BrokenPipe::BrokenPipe(const std::filesystem::path& path) {
-  if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("cannot make the pipe " + path.string());
-  descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor_ < 0) throw std::runtime_error("cannot open the pipe " + path.string());
+BrokenPipe::BrokenPipe(const std::filesystem::path& path) : descriptor_(made_pipe_read_end(path)) {
   reader_ = std::thread([this] {
     pollfd event{descriptor_, POLLIN, 0};
     poll(&event, 1, 20'000);

@@ -1,5 +1,6 @@
-// Files that are not regular, for the tests of outputs written directly: a named pipe
-// read to its end by a thread of its own, and device nodes (made only by root).
+// Files that are not regular, for the tests of outputs written directly: a named pipe and
+// a socket read to their end by a thread of their own, a pipe whose reader goes early, and
+// device nodes (made only by root).
 #pragma once
 
 #include <atomic>
@@ -10,49 +11,61 @@
 
 namespace kerbonix::testing {
 
-// Makes a named pipe, holds it open for reading, and reads it in a thread until every
-// writer that came has closed it. A pipe that no writer opens (because a program replaced
-// it, say) is never waited for.
-class PipeReader {
+// What the readers below share: a thread that polls what they read every 20 ms until it
+// is told to stop, so that an output that no writer opens (because a program replaced it,
+// say) is never waited for.
+class PolledReader {
  public:
-  explicit PipeReader(std::filesystem::path path);
-  ~PipeReader();
-  PipeReader(const PipeReader&) = delete;
-  PipeReader& operator=(const PipeReader&) = delete;
+  PolledReader(const PolledReader&) = delete;
+  PolledReader& operator=(const PolledReader&) = delete;
 
   // For a call once the writers are done: stops the reading and returns every byte written.
   std::string finish();
 
- private:
-  void read_available();
+ protected:
+  PolledReader() = default;
+  ~PolledReader() = default;
+  // For the constructor of a reader, once what it polls is there.
+  void start();
 
-  int descriptor_ = -1;
   std::string bytes_;
+
+ private:
+  virtual int descriptor_to_poll() const = 0;
+  // Reads what is there; false when the writing has ended.
+  virtual bool read_available() = 0;
+
   std::atomic<bool> stop_ = false;
   std::thread reader_;
 };
 
-// Makes a socket of the file system that listens for one stream and reads it in a thread
-// to its end.
-class SocketReader {
+// Makes a named pipe, holds it open for reading, and reads it until every writer that came
+// has closed it.
+class PipeReader : public PolledReader {
+ public:
+  explicit PipeReader(const std::filesystem::path& path);
+  ~PipeReader();
+
+ private:
+  int descriptor_to_poll() const override { return descriptor_; }
+  bool read_available() override;
+
+  int descriptor_ = -1;
+};
+
+// Makes a socket of the file system that listens for one stream and reads it to its end.
+class SocketReader : public PolledReader {
  public:
   explicit SocketReader(const std::filesystem::path& path);
   ~SocketReader();
-  SocketReader(const SocketReader&) = delete;
-  SocketReader& operator=(const SocketReader&) = delete;
-
-  // For a call once the writer is done: stops the reading and returns every byte written.
-  std::string finish();
 
  private:
-  // Accepts the stream when it is there and reads what it holds; false at its end.
-  bool read_available();
+  int descriptor_to_poll() const override { return stream_ < 0 ? listening_ : stream_; }
+  // Accepts the stream when it is there, then reads it.
+  bool read_available() override;
 
   int listening_ = -1;
   int stream_ = -1;
-  std::string bytes_;
-  std::atomic<bool> stop_ = false;
-  std::thread reader_;
 };
 
 // Makes a named pipe whose reader goes, reading nothing, once the first bytes arrive: a

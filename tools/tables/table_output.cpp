@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "files/file_error.h"
+#include "files/interrupt_cleanup.h"
 #include "files/output_file.h"
 #include "files/same_file.h"
 
@@ -68,6 +69,8 @@ void TableDirectory::write(std::span<const TableFile> files, RenameStep rename) 
     output.write(table.text);
     if (!output.replaces_by_rename()) output.commit();
   }
+  // Once handed over, the temporary files are removed by replace_together alone.
+  const files::SignalsHeldBack held_back;
   std::vector<Replacement> replacements;
   for (files::OutputFile& output : outputs) {
     if (!output.replaces_by_rename()) continue;
