@@ -243,6 +243,10 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
       ->check(CLI::IsMember(formats).description(""))
       ->type_name(format_choices);
   app.add_option("-o,--output", line.output, "Output file (CSV default: standard output)")->type_name("FILE");
+  app.add_option("--deflate", line.deflate, "NetCDF: the values compressed at level N, 1 to 9, after a shuffle")
+      ->check(CLI::Range(1, 9).description(""))
+      ->type_name("N");
+  app.add_flag("--float32", line.float32, "NetCDF: the values as 32-bit floats, half the size");
   app.add_option("--threads", line.threads, "Threads that compute (default: every core)")
       ->check(CLI::Range(1u, 1024u).description(""))
       ->type_name("N");

@@ -24,7 +24,7 @@ ValueNotes run_grid(const RunSetup& setup) {
   if (setup.output) file.emplace(*setup.output, setup.format->access);
   const std::unique_ptr<ResultWriter> writer = setup.format->open(
       {setup.grid, *setup.quantity, file ? &*file : nullptr, setup.output ? setup.output->string() : "standard output",
-       storage_chunk(setup.grid.extents()), setup.attributes});
+       storage_chunk(setup.grid.extents()), setup.attributes, setup.storage});
   const unsigned threads =
       run_threads(setup.quantity->cost, setup.grid.extents(), setup.orbits->evaluates_series(), setup.threads);
   const ValueNotes notes = run_chunks(plan, values, *writer, threads, progress);

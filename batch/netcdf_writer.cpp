@@ -44,7 +44,8 @@ void put_description(int file, int variable, const Description& description, int
 }  // namespace
 
 NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
-                           const GridBox& storage_box, std::span<const GridAttribute> attributes)
+                           const GridBox& storage_box, std::span<const GridAttribute> attributes,
+                           const ValueStorage& storage)
     : name_(std::move(name)) {
   // HDF5's exit handler crashes on a file whose close failed (a full disk): each file is
   // closed here, so the handler is not needed. It is turned off before the library starts.
@@ -88,15 +89,20 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
     coordinates.emplace_back(variable, dimensions[d]);
   }
 
+  // The library rounds each double to the nearest float as it writes a float variable.
   const double fill = std::numeric_limits<double>::quiet_NaN();
+  const float fill32 = std::numeric_limits<float>::quiet_NaN();
   for (const QuantityField& field : quantity.fields) {
     const GridVariableDefinition& definition = grid_variable(field.variable);
     const std::string field_name(definition.name);
     int variable = 0;
-    check(nc_def_var(file_, field_name.c_str(), NC_DOUBLE, static_cast<int>(dimension_ids.size()), dimension_ids.data(),
-                     &variable));
-    if (!dimension_ids.empty()) check(nc_def_var_chunking(file_, variable, NC_CHUNKED, storage_chunk.data()));
-    check(nc_def_var_fill(file_, variable, NC_FILL, &fill));
+    check(nc_def_var(file_, field_name.c_str(), storage.float32 ? NC_FLOAT : NC_DOUBLE,
+                     static_cast<int>(dimension_ids.size()), dimension_ids.data(), &variable));
+    if (!dimension_ids.empty()) {
+      check(nc_def_var_chunking(file_, variable, NC_CHUNKED, storage_chunk.data()));
+      if (storage.deflate_level > 0) check(nc_def_var_deflate(file_, variable, 1, 1, storage.deflate_level));
+    }
+    check(nc_def_var_fill(file_, variable, NC_FILL, storage.float32 ? static_cast<const void*>(&fill32) : &fill));
     put_description(file_, variable, {definition.unit, field.long_name, field.comment, field.standard_name, ""},
                     status);
     check(status);

@@ -20,12 +20,12 @@ std::unique_ptr<ResultWriter> open_csv(const WriterTarget& target) {
 // The library writes the file by its name.
 std::unique_ptr<ResultWriter> open_netcdf(const WriterTarget& target) {
   return std::make_unique<NetcdfWriter>(target.file->path_to_write(), target.name, target.grid, target.quantity,
-                                        target.storage_box, target.attributes);
+                                        target.storage_box, target.attributes, target.storage);
 }
 
 constexpr OutputFormat formats[] = {
-    {"csv", ".csv", false, files::OutputFile::Access::descriptor, open_csv},
-    {"netcdf", ".nc", true, files::OutputFile::Access::name, open_netcdf},
+    {"csv", ".csv", false, false, files::OutputFile::Access::descriptor, open_csv},
+    {"netcdf", ".nc", true, true, files::OutputFile::Access::name, open_netcdf},
 };
 
 }  // namespace

@@ -151,6 +151,12 @@ void check_output(const CommandLine& line, RunSetup& run) {
                " disagree: " + std::string(by_extension->extension) + " is the extension of --format " +
                std::string(by_extension->name));
   }
+  for (const auto& [given, option] : {std::pair{line.deflate.has_value(), "--deflate"}, {line.float32, "--float32"}}) {
+    if (given && !run.format->stores_values) {
+      fail_usage(std::string(option) + " applies to NetCDF, not to " + std::string(run.format->name));
+    }
+  }
+  run.storage = {line.deflate.value_or(0), line.float32};
   if (!line.output) {
     if (run.format->needs_file) fail_usage("--format " + std::string(run.format->name) + " needs -o FILE");
     return;

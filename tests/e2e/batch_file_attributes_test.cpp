@@ -2,10 +2,13 @@
 // library: CF's attributes on every quantity's file (a time unit that UDUNITS reads as a
 // time, the axis and standard names that CF defines and no others, long names of at most
 // 40 characters, no cell_methods), and the run recorded: its command line without
-// --threads and -o, the solution's publication, the solar constant and the orbit given.
+// --threads and -o, the solution's publication, the solar constant and the orbit given;
+// the values compressed or as floats when asked, the same values either way.
 #include <gtest/gtest.h>
 #include <netcdf.h>
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -65,6 +68,32 @@ class NetcdfFile {
     std::string value(length, '\0');
     nc_get_att_text(id_, variable, name, value.data());
     return value;
+  }
+  nc_type type(int variable) const {
+    nc_type type = NC_NAT;
+    nc_inq_vartype(id_, variable, &type);
+    return type;
+  }
+  std::vector<double> values(int variable) const {
+    std::size_t count = 1;
+    int rank = 0;
+    nc_inq_varndims(id_, variable, &rank);
+    std::vector<int> dimensions(static_cast<std::size_t>(rank));
+    nc_inq_vardimid(id_, variable, dimensions.data());
+    for (int dimension : dimensions) {
+      std::size_t length = 0;
+      nc_inq_dimlen(id_, dimension, &length);
+      count *= length;
+    }
+    std::vector<double> values(count);
+    EXPECT_EQ(nc_get_var_double(id_, variable, values.data()), NC_NOERR);
+    return values;
+  }
+  // Whether the variable is shuffled and deflated, and at which level.
+  std::array<int, 3> deflation(int variable) const {
+    std::array<int, 3> deflation{};
+    nc_inq_var_deflate(id_, variable, &deflation[0], &deflation[1], &deflation[2]);
+    return deflation;
   }
   std::vector<double> numbers(int variable, const char* name) const {
     std::size_t length = 0;
@@ -231,6 +260,62 @@ TEST_F(BatchFileAttributes, TheHistoryIsTheCommandLineWithoutThreadsAndOutput) {
     const NetcdfFile file(dir_ / "a.nc");
     EXPECT_EQ(file.text(NC_GLOBAL, "history"), c.history);
   }
+}
+
+// Compression keeps every bit; floats are each double rounded to the nearest float.
+TEST_F(BatchFileAttributes, TheValuesAreStoredDeflatedOrAsFloatsWhenAsked) {
+  const Arguments grid = {"daily-true", "--latitude", "-90:90:5", "--longitude", "0:355:5", "--dates", "-5,-0.5,0"};
+  const auto stored = [&](Arguments options) {
+    Arguments arguments = grid;
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    write(arguments);
+    return std::filesystem::file_size(dir_ / "grid.nc");
+  };
+  const std::uintmax_t plain_size = stored({});
+  const std::vector<double> plain = [&] {
+    const NetcdfFile file(dir_ / "grid.nc");
+    const int insolation = file.variable("insolation");
+    EXPECT_EQ(file.type(insolation), NC_DOUBLE);
+    EXPECT_EQ(file.deflation(insolation), (std::array<int, 3>{0, 0, 0}));
+    return file.values(insolation);
+  }();
+  ASSERT_TRUE(std::isnan(plain[37 * 72]));  // -0.5 lies between the tables' lines
+  const struct {
+    Arguments options;
+    std::array<int, 3> deflation;  // shuffle, deflate, level
+    bool float32;
+  } cases[] = {{{"--deflate", "6"}, {1, 1, 6}, false},
+               {{"--float32"}, {0, 0, 0}, true},
+               {{"--float32", "--deflate", "1"}, {1, 1, 1}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.back());
+    const std::uintmax_t size = stored(c.options);
+    EXPECT_LT(size, plain_size);
+    const NetcdfFile file(dir_ / "grid.nc");
+    const int insolation = file.variable("insolation");
+    EXPECT_EQ(file.type(insolation), c.float32 ? NC_FLOAT : NC_DOUBLE);
+    EXPECT_EQ(file.deflation(insolation), c.deflation);
+    EXPECT_EQ(file.type(file.variable("latitude")), NC_DOUBLE);  // coordinates as given
+    const std::vector<double> values = file.values(insolation);
+    ASSERT_EQ(values.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      const double expected = c.float32 ? static_cast<double>(static_cast<float>(plain[i])) : plain[i];
+      if (std::isnan(plain[i])) {
+        EXPECT_TRUE(std::isnan(values[i])) << i;
+      } else {
+        EXPECT_EQ(values[i], expected) << i;
+      }
+    }
+  }
+  for (const char* option : {"--deflate", "--float32"}) {
+    Arguments csv = grid;
+    csv.push_back(option);
+    if (std::string_view(option) == "--deflate") csv.push_back("1");
+    const BatchOutcome outcome = run_batch(dir_.path(), csv);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.error_output, "Kerbonix-batch: " + std::string(option) + " applies to NetCDF, not to csv\n");
+  }
+  EXPECT_EQ(run_batch(dir_.path(), {"annual-global", "--deflate", "0", "-o", "a.nc"}).status, 2);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ struct CommandLine {
   std::optional<std::string> format;
   std::optional<std::string> output;
   std::optional<unsigned> threads;
+  std::optional<int> deflate;  // 1 to 9
+  bool float32 = false;
   // The command line as the files record it: without --threads and -o, which change
   // nothing in them, so that their bytes are the same for any number of threads.
   std::string history;

@@ -12,6 +12,7 @@
 #include "batch/grid.h"
 #include "output_format/grid_attribute.h"
 #include "quantities/quantity.h"
+#include "batch/output_formats.h"
 #include "batch/result_writer.h"
 
 namespace kerbonix::batch {
@@ -22,7 +23,7 @@ class NetcdfWriter : public ResultWriter {
   // names the output in error messages. storage_box is the storage chunk of the result
   // variables.
   NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
-               const GridBox& storage_box, std::span<const GridAttribute> attributes);
+               const GridBox& storage_box, std::span<const GridAttribute> attributes, const ValueStorage& storage);
   ~NetcdfWriter() override;
 
   void reserve(ChunkResult& result, std::size_t max_points, std::size_t fields) const override;

@@ -18,6 +18,13 @@
 
 namespace kerbonix::batch {
 
+// How a format that can stores the values: off by default, the same values either way
+// but for float32's rounding.
+struct ValueStorage {
+  int deflate_level = 0;  // 1 to 9: compressed by zlib at that level, after a shuffle
+  bool float32 = false;   // rounded to 32-bit floats, half the size
+};
+
 // What a writer writes and where.
 struct WriterTarget {
   const Grid& grid;
@@ -26,12 +33,14 @@ struct WriterTarget {
   std::string name;                       // the output in error messages
   GridBox storage_box;                    // the storage chunks of a format that has them
   std::vector<GridAttribute> attributes;  // what the run records of itself, in order
+  ValueStorage storage;
 };
 
 struct OutputFormat {
   std::string_view name;                                              // as --format takes it
   std::string_view extension;                                         // of its files: ".csv"
   bool needs_file;                                                    // cannot go to standard output
+  bool stores_values;                                                 // takes --deflate and --float32
   files::OutputFile::Access access;                                   // how the writer writes the file
   std::unique_ptr<ResultWriter> (*open)(const WriterTarget& target);  // throws BatchError
 };

@@ -31,6 +31,7 @@ struct RunSetup {
   std::optional<OrbitSource> orbits;
   double so = 0.0;
   const OutputFormat* format = nullptr;
+  ValueStorage storage;
   std::optional<std::filesystem::path> output;  // standard output without
   unsigned threads = 1;
   std::vector<InputFile> inputs;
