@@ -45,19 +45,22 @@ def numpy_daily_insolation(latitude_deg, longitude_deg, dates, source):
     return so_over * (h0 * sin_phi * sin_declination + cos_phi * cos_declination * np.sin(h0))
 
 
-def median_seconds(call, repeats):
-    times = []
+def median_seconds(calls, repeats):
+    """The median time of each call, the calls taking turns so that a change of the
+    machine's load falls on all of them alike."""
+    times = [[] for _ in calls]
     for _ in range(repeats):
-        start = time.perf_counter()
-        call()
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
+        for call, taken in zip(calls, times):
+            start = time.perf_counter()
+            call()
+            taken.append(time.perf_counter() - start)
+    return [statistics.median(taken) for taken in times]
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--check", action="store_true", help="exit 1 when a required figure is missed")
-    parser.add_argument("--repeats", type=int, default=7)
+    parser.add_argument("--repeats", type=int, default=15)
     arguments = parser.parse_args()
     series = kerbonix.Berger1978()
     grid = (LATITUDES[None, :, None], LONGITUDES[None, None, :])
@@ -67,12 +70,11 @@ def main():
     theirs = numpy_daily_insolation(LATITUDES, LONGITUDES, DATES, series)
     difference = float(np.nanmax(np.abs(ours - theirs)))
 
-    numpy_time = median_seconds(lambda: numpy_daily_insolation(LATITUDES, LONGITUDES, DATES, series),
-                                arguments.repeats)
-    one_thread = median_seconds(lambda: kerbonix.daily_insolation(*grid, dates=dates, source=series, threads=1),
-                                arguments.repeats)
-    every_core = median_seconds(lambda: kerbonix.daily_insolation(*grid, dates=dates, source=series),
-                                arguments.repeats)
+    numpy_time, one_thread, every_core = median_seconds([
+        lambda: numpy_daily_insolation(LATITUDES, LONGITUDES, DATES, series),
+        lambda: kerbonix.daily_insolation(*grid, dates=dates, source=series, threads=1),
+        lambda: kerbonix.daily_insolation(*grid, dates=dates, source=series),
+    ], arguments.repeats)
 
     calls = []
     for _ in range(10_000):
