@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace kerbonix {
 
@@ -79,7 +80,45 @@ std::optional<double> seconds_at(std::string_view text, std::size_t& from) {
   return second;
 }
 
+// The number before `designator` in text[from...], whole or with a decimal fraction;
+// nothing where text does not go on with digits and the designator.
+std::optional<double> number_before(std::string_view text, std::size_t& from, char designator) {
+  std::size_t end = from;
+  while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) ++end;
+  if (end == from || end >= text.size() || text[end] != designator) return std::nullopt;
+  double value = 0;
+  const auto [rest, error] = std::from_chars(text.data() + from, text.data() + end, value);
+  if (error != std::errc() || rest != text.data() + end) return std::nullopt;
+  from = end + 1;
+  return value;
+}
+
 }  // namespace
+
+std::optional<double> read_utc_duration(std::string_view text) {
+  if (text.size() < 3 || text[0] != 'P') return std::nullopt;
+  std::size_t at = 1;
+  double seconds = 0;
+  bool any = false;
+  if (const std::optional<double> days = number_before(text, at, 'D')) {
+    seconds += *days * 86400;
+    any = true;
+  }
+  if (at < text.size()) {
+    if (text[at] != 'T' || at + 1 == text.size()) return std::nullopt;
+    ++at;
+    constexpr std::pair<char, double> parts[] = {{'H', 3600}, {'M', 60}, {'S', 1}};
+    for (const auto& [designator, unit] : parts) {
+      if (const std::optional<double> count = number_before(text, at, designator)) {
+        seconds += *count * unit;
+        any = true;
+      }
+    }
+    if (at != text.size()) return std::nullopt;
+  }
+  if (!any || !(seconds > 0) || !std::isfinite(seconds)) return std::nullopt;
+  return seconds;
+}
 
 std::optional<UtcInstant> read_utc_instant(std::string_view text) {
   UtcInstant instant;

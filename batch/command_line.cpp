@@ -209,7 +209,8 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
   app.add_option("--day", line.day, "Calendar days, 1 to the days of the year")->type_name("LIST");
   app.add_option("--hour", line.hour, "Local solar times, hours from 0 to 24 (12 at noon)")->type_name("LIST");
   app.add_option("--time", line.time,
-                 "Instants of UTC, comma-separated, YYYY-MM-DDThh:mm:ssZ (seconds optional), or one a line of FILE")
+                 "Instants of UTC, comma-separated, YYYY-MM-DDThh:mm:ssZ (seconds optional) or Rn/START/DURATION "
+                 "(R24/2025-06-21T00:00Z/PT1H: 24 hours), or one a line of FILE")
       ->type_name("LIST|@FILE");
   app.add_option("--east-longitude", line.east_longitude, "Longitudes east of Greenwich, degrees")->type_name("LIST");
   for (const SettingRow& setting : all_setting_rows()) {

@@ -66,6 +66,18 @@ TEST(UtcInstant, DaysSince2000) {
   EXPECT_NEAR(utc_hours({2025, 1, 1, 7, 35, 30.0}), 7 + 35.5 / 60, 1e-14);
 }
 
+TEST(UtcInstant, DurationsInSeconds) {
+  const struct {
+    const char* text;
+    double seconds;
+  } read[] = {{"PT1H", 3600},  {"P1D", 86400},       {"P1DT12H", 129600},  {"PT30M", 1800},
+              {"PT0.5S", 0.5}, {"PT1H30M15S", 5415}, {"P2DT0.25H", 173700}};
+  for (const auto& c : read) EXPECT_EQ(read_utc_duration(c.text), c.seconds) << c.text;
+  for (const char* text : {"", "P", "PT", "P1M", "P1Y", "P1W", "PT0S", "1H", "PT1", "PTH", "P1DT", "PT1H2D", "PT-1H"}) {
+    EXPECT_FALSE(read_utc_duration(text)) << text;
+  }
+}
+
 TEST(UtcInstant, TextOfAnInstantAndItsSeconds) {
   const struct {
     UtcInstant instant;

@@ -244,6 +244,12 @@ TEST_F(BatchInstant, HoursInstantsAndDatesThatCannotBeAreRefused) {
        "--dates: instant with --time takes the orbit of one date; give one date"},
       {{"solar-position", "--time", "2025-06-21T12:00Z", "--latitude", "0", "--orbit", interglacial},
        "--latitude does not apply to solar-position"},
+      {{"solar-position", "--time", "R24/2025-06-21T00:00Z/P1M", "--orbit", interglacial},
+       "--time: \"R24/2025-06-21T00:00Z/P1M\" is not a repeating interval Rn/START/DURATION "
+       "(R24/2025-06-21T00:00Z/PT1H)"},
+      {{"solar-position", "--time", "R2/9999-12-31T12:00Z/P1D", "--orbit", interglacial},
+       "--time: \"R2/9999-12-31T12:00Z/P1D\" is not a repeating interval Rn/START/DURATION "
+       "(R24/2025-06-21T00:00Z/PT1H)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -276,6 +282,16 @@ TEST_F(BatchInstant, InstantsWrittenAsTheyAreReadInCsv) {
   EXPECT_TRUE(lines[1].starts_with("2025-06-21T02:42:00Z,")) << lines[1];
   EXPECT_TRUE(lines[2].starts_with("1999-12-31T23:59:59.25Z,")) << lines[2];
   EXPECT_TRUE(lines[3].starts_with("2000-01-01T00:00:00Z,")) << lines[3];
+  // A repeating interval: n instants from its start, its duration apart, across a new year.
+  const BatchOutcome repeated = run_batch(
+      dir_.path(), {"solar-position", "--time", "R3/2024-12-31T23:00Z/PT45M,2025-01-01", "--orbit", interglacial});
+  ASSERT_EQ(repeated.status, 0) << repeated.error_output;
+  const std::vector<std::string> instants = lines_of(repeated.output);
+  ASSERT_EQ(instants.size(), 5u);
+  EXPECT_TRUE(instants[1].starts_with("2024-12-31T23:00:00Z,")) << instants[1];
+  EXPECT_TRUE(instants[2].starts_with("2024-12-31T23:45:00Z,")) << instants[2];
+  EXPECT_TRUE(instants[3].starts_with("2025-01-01T00:30:00Z,")) << instants[3];
+  EXPECT_TRUE(instants[4].starts_with("2025-01-01T00:00:00Z,")) << instants[4];
 }
 
 }  // namespace

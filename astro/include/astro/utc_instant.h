@@ -23,6 +23,11 @@ struct UtcInstant {
 // calendar does not have.
 std::optional<UtcInstant> read_utc_instant(std::string_view text);
 
+// An ISO 8601 duration in days, hours, minutes and seconds, P[nD][T[nH][nM][nS]] (PT1H,
+// P1DT12H, PT0.5S), in seconds; nothing for another text, a duration of years, months
+// or weeks, or one of no length.
+std::optional<double> read_utc_duration(std::string_view text);
+
 // Whole days from 2000-01-01 to the instant's date, and its day fraction after.
 double days_since_2000(const UtcInstant& instant);
 
