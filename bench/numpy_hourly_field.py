@@ -1,14 +1,14 @@
 #!/usr/bin/python3
-"""The insolation of instants of UTC over a latitude x longitude grid, by numpy.
+"""The hourly field as a numpy user computes it, for bench/run-batch-bench.
 
-  instant_numpy.py E OBLIQUITY_DEG VARPI_DEG SO INSTANTS_FILE OUT.nc
+  numpy_hourly_field.py ORBITS.CSV INSTANTS.txt OUTPUT.nc
 
-The field of `Kerbonix-batch instant --time @INSTANTS_FILE --latitude -90:90:1
---east-longitude 0:359:1` for one orbit (eccentricity, obliquity and longitude of
-perihelion from the moving equinox, as the orbit quantity writes them), computed the
-way a numpy user would: the Sun's place once per instant by Kepler's equation, then
-the field by broadcasting instants x latitudes x longitudes, written with netCDF4 in
-the batch program's layout. The bench races the two as whole processes.
+The field of `Kerbonix-batch instant --time @INSTANTS.txt --latitude -90:90:1
+--east-longitude 0:359:1`, so = 1365, for the orbit of the one date of ORBITS.CSV (a
+CSV file of Kerbonix-batch orbit): the Sun's place once per instant by Kepler's
+equation, then insolation and cos Z by broadcasting instants x latitudes x longitudes.
+Written with the netCDF4 module into the layout of Kerbonix-batch's file: dimensions
+time, time_utc, latitude and east_longitude, double variables insolation and cos_zenith.
 """
 
 import datetime
@@ -33,8 +33,9 @@ def read_instants(path):
 
 
 def main():
-    e, obliquity, varpi, so = (float(x) for x in sys.argv[1:5])
-    instants = read_instants(sys.argv[5])
+    date, e, obliquity, varpi = np.loadtxt(sys.argv[1], delimiter=",", skiprows=1, usecols=(0, 1, 2, 3))
+    so = 1365.0
+    instants = read_instants(sys.argv[2])
     seconds = np.array([(t - EPOCH).total_seconds() for t in instants])
     days = seconds / 86400
     years = np.array([t.year for t in instants])
@@ -69,9 +70,9 @@ def main():
     flux = (so / rho ** 2)[:, None, None]
     insolation = np.where(cos_z > 0, flux * cos_z, 0.0)
 
-    with netCDF4.Dataset(sys.argv[6], "w", format="NETCDF4") as out:
+    with netCDF4.Dataset(sys.argv[3], "w", format="NETCDF4") as out:
         out.Conventions = "CF-1.8"
-        for name, values in (("time", [0.0]), ("time_utc", seconds), ("latitude", latitudes),
+        for name, values in (("time", [date]), ("time_utc", seconds), ("latitude", latitudes),
                              ("east_longitude", longitudes)):
             out.createDimension(name, len(values))
             out.createVariable(name, "f8", (name,))[:] = values
