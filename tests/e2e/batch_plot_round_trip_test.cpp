@@ -55,8 +55,9 @@ TEST(BatchPlotRoundTrip, EveryQuantitysFilesReadBackByThePlotter) {
       const plot::GridTable csv = plot::read_batch_csv(dir / "grid.csv", std::string(field.column));
       const plot::GridTable csv_by_variable = plot::read_batch_csv(dir / "grid.csv", column);
       const plot::GridTable csv_by_name = plot::read_batch_csv(dir / "grid.csv", name);
-      const plot::GridTable netcdf = plot::read_batch_netcdf(dir / "grid.nc", name, {});
-      const plot::GridTable netcdf_by_column = plot::read_batch_netcdf(dir / "grid.nc", column, {});
+      const plot::GridTable netcdf = plot::read_batch_netcdf(dir / "grid.nc", name, {}, plot::VaryingAxes::any);
+      const plot::GridTable netcdf_by_column =
+          plot::read_batch_netcdf(dir / "grid.nc", column, {}, plot::VaryingAxes::any);
       for (const plot::GridTable* table : {&csv, &csv_by_variable, &csv_by_name, &netcdf, &netcdf_by_column}) {
         ASSERT_EQ(table->axes.size(), axes.size());
         for (std::size_t a = 0; a < axes.size(); ++a) {

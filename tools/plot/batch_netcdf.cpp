@@ -73,7 +73,7 @@ const AxisChoice* choice_of(const std::vector<AxisChoice>& slice, GridAxis kind)
 }  // namespace
 
 GridTable read_batch_netcdf(const std::filesystem::path& path, const std::optional<std::string>& column,
-                            const std::vector<AxisChoice>& slice) {
+                            const std::vector<AxisChoice>& slice, VaryingAxes varying_axes) {
   const NetcdfFile file(path);
   int variables = 0;
   file.check(nc_inq_nvars(file.id(), &variables));
@@ -131,6 +131,16 @@ GridTable read_batch_netcdf(const std::filesystem::path& path, const std::option
     table.axes.push_back({*kind, {}});
     points *= values.size();
     coordinates.push_back(std::move(values));
+  }
+
+  std::vector<VaryingAxis> varying;
+  for (std::size_t d = 0; d < coordinates.size(); ++d) {
+    if (coordinates[d].size() > 1) {
+      varying.push_back({table.axes[d].kind, *std::min_element(coordinates[d].begin(), coordinates[d].end())});
+    }
+  }
+  if (varying_axes == VaryingAxes::at_most_two && varying.size() > 2) {
+    throw PlotUsageError(path.string() + ": " + too_many_axes_vary(varying).what());
   }
 
   table.values.resize(points);

@@ -6,7 +6,7 @@
 namespace kerbonix::plot {
 
 GridTable read_batch_netcdf(const std::filesystem::path& path, const std::optional<std::string>&,
-                            const std::vector<AxisChoice>&) {
+                            const std::vector<AxisChoice>&, VaryingAxes) {
   throw PlotError(path.string() +
                   ": this Kerbonix-plot was built without the NetCDF library (Debian: libnetcdf-dev); "
                   "rebuild with it, or draw the CSV output");

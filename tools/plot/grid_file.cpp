@@ -33,8 +33,9 @@ std::string render_grid_files(const std::vector<std::filesystem::path>& paths, c
                               const std::vector<AxisChoice>& slice, const std::optional<std::string>& title) {
   std::vector<NamedGridView> views;
   for (const std::filesystem::path& path : paths) {
-    const GridTable table =
-        lower_extension(path) == ".nc" ? read_batch_netcdf(path, column, slice) : read_batch_csv(path, column);
+    const GridTable table = lower_extension(path) == ".nc"
+                                ? read_batch_netcdf(path, column, slice, VaryingAxes::at_most_two)
+                                : read_batch_csv(path, column);
     try {
       views.push_back({path, view_grid(table, slice)});
     } catch (const PlotUsageError& error) {

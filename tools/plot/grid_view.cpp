@@ -30,9 +30,9 @@ std::size_t index_of(const std::vector<double>& sorted, double value) {
   return static_cast<std::size_t>(std::lower_bound(sorted.begin(), sorted.end(), value) - sorted.begin());
 }
 
-std::string axis_list(const std::vector<const GridAxisColumn*>& axes) {
+std::string axis_list(const std::vector<GridAxis>& axes) {
   std::string list;
-  for (const GridAxisColumn* axis : axes) list += (list.empty() ? "" : ", ") + std::string(short_name(axis->kind));
+  for (GridAxis axis : axes) list += (list.empty() ? "" : ", ") + std::string(short_name(axis));
   return list;
 }
 
@@ -40,8 +40,8 @@ const GridAxisColumn& axis_of(const GridTable& table, GridAxis kind) {
   for (const GridAxisColumn& axis : table.axes) {
     if (axis.kind == kind) return axis;
   }
-  std::vector<const GridAxisColumn*> all;
-  for (const GridAxisColumn& axis : table.axes) all.push_back(&axis);
+  std::vector<GridAxis> all;
+  for (const GridAxisColumn& axis : table.axes) all.push_back(axis.kind);
   throw PlotUsageError("--at " + std::string(short_name(kind)) + ": the grid has no such axis (its axes: " +
                        (all.empty() ? std::string("none") : axis_list(all)) + ")");
 }
@@ -64,6 +64,14 @@ std::vector<double> values_in_cells(const GridTable& table, const std::vector<st
 
 bool holds_choice(double value, const AxisChoice& choice) {
   return std::fabs(value - choice.value) <= 1e-9 * std::max(1.0, std::fabs(choice.value));
+}
+
+PlotUsageError too_many_axes_vary(const std::vector<VaryingAxis>& varying) {
+  std::vector<GridAxis> kinds;
+  for (const VaryingAxis& axis : varying) kinds.push_back(axis.kind);
+  return PlotUsageError(std::to_string(varying.size()) + " axes vary (" + axis_list(kinds) +
+                        "): fix all but two with --at AXIS=VALUE, such as --at " +
+                        std::string(short_name(varying.front().kind)) + "=" + shortest_number(varying.front().lowest));
 }
 
 PlotUsageError no_such_value(const AxisChoice& choice, const std::vector<double>& values) {
@@ -105,10 +113,9 @@ GridView view_grid(const GridTable& table, const std::vector<AxisChoice>& choice
     }
   }
   if (varying.size() > 2) {
-    throw PlotUsageError(std::to_string(varying.size()) + " axes vary (" + axis_list(varying) +
-                         "): fix all but two with --at AXIS=VALUE, such as --at " +
-                         std::string(short_name(varying.front()->kind)) + "=" +
-                         shortest_number(varying_values.front().front()));
+    std::vector<VaryingAxis> axes;
+    for (std::size_t v = 0; v < varying.size(); ++v) axes.push_back({varying[v]->kind, varying_values[v].front()});
+    throw too_many_axes_vary(axes);
   }
   if (std::none_of(rows.begin(), rows.end(), [&](std::size_t row) { return std::isfinite(table.values[row]); })) {
     throw PlotError("no value to plot (no finite value in the grid or its slice)");

@@ -52,7 +52,7 @@ void write_grid(const std::filesystem::path& path, bool coordinates = true) {
 TEST(BatchNetcdf, ReadsTheGridOfTheFirstDataVariable) {
   const ScratchDirectory directory;
   write_grid(directory / "grid.nc");
-  const GridTable table = read_batch_netcdf(directory / "grid.nc", std::nullopt, {});
+  const GridTable table = read_batch_netcdf(directory / "grid.nc", std::nullopt, {}, VaryingAxes::any);
   ASSERT_EQ(table.axes.size(), 2u);
   EXPECT_EQ(table.axes[0].kind, GridAxis::time);
   EXPECT_EQ(table.axes[1].kind, GridAxis::latitude);
@@ -69,15 +69,16 @@ TEST(BatchNetcdf, ReadsTheVariableNamedAndOnlyTheSliceChosen) {
   const ScratchDirectory directory;
   write_grid(directory / "grid.nc");
   for (const char* name : {"duration", "duration_days"}) {
-    const GridTable table =
-        read_batch_netcdf(directory / "grid.nc", name, {{GridAxis::time, 0.0}, {GridAxis::month, 3.0}});
+    const GridTable table = read_batch_netcdf(directory / "grid.nc", name,
+                                              {{GridAxis::time, 0.0}, {GridAxis::month, 3.0}}, VaryingAxes::any);
     ASSERT_EQ(table.axes.size(), 2u);
     EXPECT_EQ(table.axes[0].values, (std::vector<double>{0, 0, 0}));
     EXPECT_EQ(table.axes[1].values, (std::vector<double>{-65, 0, 65}));
     EXPECT_EQ(table.quantity.unit, "days");
     EXPECT_EQ(table.values, (std::vector<double>{40, 50, 60}));
   }
-  const GridTable column = read_batch_netcdf(directory / "grid.nc", std::nullopt, {{GridAxis::latitude, 0.0}});
+  const GridTable column =
+      read_batch_netcdf(directory / "grid.nc", std::nullopt, {{GridAxis::latitude, 0.0}}, VaryingAxes::any);
   EXPECT_EQ(column.axes[0].values, (std::vector<double>{-21, 0}));
   EXPECT_EQ(column.values[0], 2);
   EXPECT_TRUE(std::isnan(column.values[1]));
@@ -92,7 +93,7 @@ TEST(BatchNetcdf, ReadsTheVariableNamedAndOnlyTheSliceChosen) {
   };
   for (const auto& refusal : refusals) {
     try {
-      read_batch_netcdf(directory / "grid.nc", refusal.column, refusal.slice);
+      read_batch_netcdf(directory / "grid.nc", refusal.column, refusal.slice, VaryingAxes::any);
       ADD_FAILURE() << "accepted: " << refusal.message;
     } catch (const PlotUsageError& error) {
       EXPECT_EQ(error.what(), (directory / "grid.nc").string() + refusal.message);
@@ -106,7 +107,7 @@ TEST(BatchNetcdf, RefusesFilesThatAreNotGrids) {
   directory.write("text.nc", "not a NetCDF file\n");
   for (const char* name : {"bare.nc", "text.nc", "missing.nc"}) {
     try {
-      read_batch_netcdf(directory / name, std::nullopt, {});
+      read_batch_netcdf(directory / name, std::nullopt, {}, VaryingAxes::any);
       ADD_FAILURE() << "accepted " << name;
     } catch (const PlotError& error) {
       EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();

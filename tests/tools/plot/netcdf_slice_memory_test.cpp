@@ -1,5 +1,6 @@
 // The memory of a sliced NetCDF read: one date of a field of many dates takes what that
-// date's rows take, not what the whole variable would. Every allocation through
+// date's rows take, not what the whole variable would, and a field that cannot be drawn
+// is refused before its values are read. Every allocation through
 // operator new in this program is counted, the largest total kept.
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -8,9 +9,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "plot/batch_netcdf.h"
+#include "plot/plot_error.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -89,7 +92,8 @@ TEST(NetcdfSliceMemory, OneDateOfAFieldTakesTheMemoryOfThatDate) {
 
   peak = allocated.load();
   const std::size_t before = peak;
-  const GridTable table = read_batch_netcdf(directory / "field.nc", std::nullopt, {{GridAxis::time, 40.0}});
+  const GridTable table =
+      read_batch_netcdf(directory / "field.nc", std::nullopt, {{GridAxis::time, 40.0}}, VaryingAxes::any);
   const std::size_t taken = peak - before;
 
   ASSERT_EQ(table.values.size(), slice_points);
@@ -98,6 +102,22 @@ TEST(NetcdfSliceMemory, OneDateOfAFieldTakesTheMemoryOfThatDate) {
   // The whole variable alone would be 64 dates of 8-byte values: 16 times the slice's rows.
   EXPECT_GE(taken, slice_bytes);
   EXPECT_LE(taken, slice_bytes + slice_bytes / 4) << "bytes taken by the read: " << taken;
+}
+
+// Three axes vary without a slice: the refusal comes before any value is read.
+TEST(NetcdfSliceMemory, AFieldOfThreeVaryingAxesIsRefusedUnread) {
+  const ScratchDirectory directory;
+  write_field(directory / "field.nc");
+  peak = allocated.load();
+  const std::size_t before = peak;
+  try {
+    read_batch_netcdf(directory / "field.nc", std::nullopt, {}, VaryingAxes::at_most_two);
+    ADD_FAILURE() << "read a grid of three varying axes";
+  } catch (const PlotUsageError& error) {
+    EXPECT_NE(std::string(error.what()).find(": 3 axes vary (date, latitude, true_longitude)"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_LE(peak - before, latitudes * longitudes * sizeof(double)) << "bytes taken: " << peak - before;
 }
 
 }  // namespace

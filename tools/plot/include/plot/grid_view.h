@@ -25,6 +25,15 @@ bool holds_choice(double value, const AxisChoice& choice);
 // The refusal of a choice that none of the axis's values holds, naming their range.
 PlotUsageError no_such_value(const AxisChoice& choice, const std::vector<double>& values);
 
+struct VaryingAxis {
+  GridAxis kind;
+  double lowest;  // its smallest value
+};
+
+// The refusal of a grid where more than two axes vary, naming them, with a choice that
+// would fix the first.
+PlotUsageError too_many_axes_vary(const std::vector<VaryingAxis>& varying);
+
 struct FixedAxis {
   GridAxis kind;
   double value;
