@@ -42,8 +42,15 @@ std::vector<library::StridedInput> shared_settings(const kerbonix::QuantityRow& 
   return inputs;
 }
 
-double solar_constant_of(const kerbonix_source& source, double solar_constant) {
-  return solar_constant == 0.0 || std::isnan(solar_constant) ? source.source.solar_constant() : solar_constant;
+// A call of the quantity from the source, its inputs still to come.
+library::RowCall call_of(const kerbonix_source* source, const char* quantity, double solar_constant,
+                         const double* values) {
+  require(source, "the source");
+  library::RowCall call;
+  call.row = &row_named(quantity);
+  require(values, "the values array");
+  call.so = solar_constant == 0.0 || std::isnan(solar_constant) ? source->source.solar_constant() : solar_constant;
+  return call;
 }
 
 void compute(const kerbonix_source& source, const library::RowCall& call, double* values) {
@@ -81,11 +88,8 @@ extern "C" int kerbonix_quantity(const kerbonix_source* source, const char* quan
                                  const double* const* axes, const double* settings, double solar_constant,
                                  double* values) {
   return guarded([&] {
-    require(source, "the source");
-    const kerbonix::QuantityRow& row = row_named(quantity);
-    require(values, "the values array");
-    library::RowCall call;
-    call.row = &row;
+    library::RowCall call = call_of(source, quantity, solar_constant, values);
+    const kerbonix::QuantityRow& row = *call.row;
     call.shape = {n};
     if (source->source.dated()) {
       if (n > 0) require(dates_kyr, "the dates array");
@@ -101,7 +105,6 @@ extern "C" int kerbonix_quantity(const kerbonix_source* source, const char* quan
       call.axes.push_back({axes[a], {1}});
     }
     call.settings = shared_settings(row, settings, 1);
-    call.so = solar_constant_of(*source, solar_constant);
     compute(*source, call, values);
   });
 }
@@ -110,11 +113,8 @@ extern "C" int kerbonix_quantity_grid(const kerbonix_source* source, const char*
                                       const size_t* counts, const double* const* axes, const double* settings,
                                       double solar_constant, double* values) {
   return guarded([&] {
-    require(source, "the source");
-    const kerbonix::QuantityRow& row = row_named(quantity);
-    require(values, "the values array");
-    library::RowCall call;
-    call.row = &row;
+    library::RowCall call = call_of(source, quantity, solar_constant, values);
+    const kerbonix::QuantityRow& row = *call.row;
     const std::size_t dimensions = std::max<std::size_t>(1, row.axes.size());
     call.shape.assign(dimensions, 1);
     const double date = source->source.dated() ? date_kyr : no_date;
@@ -132,7 +132,6 @@ extern "C" int kerbonix_quantity_grid(const kerbonix_source* source, const char*
       call.axes.push_back({axes[a], steps});
     }
     call.settings = shared_settings(row, settings, dimensions);
-    call.so = solar_constant_of(*source, solar_constant);
     compute(*source, call, values);
   });
 }
