@@ -184,6 +184,10 @@ TEST_F(BatchOutput, TheBytesAreTheSameOnOneThreadAndOnEight) {
       {"instant", "--latitude", "-90:90:5", "--longitude", "0:350:10", "--hour", "0:24:0.5", "--dates", "-1:0:1"},
       {"instant", "--time", "2025-06-21T00:00:00Z,2025-06-21T06:00:00Z,2025-12-21T13:30:00Z", "--latitude", "-90:90:2",
        "--east-longitude", "0:358:2", "--dates", "0"},
+      {"instant", "--latitude", "-90:90:10", "--day", "1:360:7", "--hour", "0:24:3", "--dates", "-1:0:1", "--calendar",
+       "360_day"},
+      {"calendar-effect", "--latitude", "-80:80:20", "--month", "1:12:1", "--dates", "-5:0:1"},
+      {"solar-position", "--time", "R400/2025-01-01T00:00Z/PT6H", "--dates", "-1"},
   };
   for (const Arguments& grid : grids) {
     SCOPED_TRACE(grid.front());
