@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "astro/utc_instant.h"
-#include "plot/csv_long_name.h"
 #include "plot/plot_error.h"
 #include "plot/read_file_bytes.h"
 
@@ -82,9 +81,6 @@ GridTable parse_batch_csv(std::string_view bytes, const std::optional<std::strin
   const std::size_t chosen = chosen_value(value_names, column);
   const std::size_t value_column = value_columns[chosen];
   table.quantity = quantity_of_column(value_names[chosen]);
-  std::vector<GridAxis> axes;
-  for (const GridAxisColumn& axis : table.axes) axes.push_back(axis.kind);
-  table.quantity.long_name = csv_long_name(axes, value_names, chosen);
 
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::vector<std::string_view> fields = split(lines[i], ',');

@@ -70,7 +70,8 @@ ValueQuantity quantity_of_column(const std::string& column) {
   const std::optional<GridVariable> variable = variable_named(column);
   if (!variable) return {column, "", ""};
   const GridVariableDefinition& definition = grid_variable(*variable);
-  return {std::string(definition.name), shown(definition.unit), ""};
+  const QuantityField* field = quantity_field_of_column(column);
+  return {std::string(definition.name), shown(definition.unit), field ? std::string(field->long_name) : ""};
 }
 
 ValueQuantity quantity_of_variable(const std::string& name, const std::string& netcdf_units) {

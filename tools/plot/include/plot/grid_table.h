@@ -32,7 +32,8 @@ struct GridTable {
 };
 
 // The quantity of a CSV value column: a variable of the grid files (daily_true_insolation_W_m2
-// is insolation in W/m²), else the column's name without a unit.
+// is insolation in W/m²), with the long name of the quantity's field whose column it is
+// (each column is one quantity's), else the column's name without a unit.
 ValueQuantity quantity_of_column(const std::string& column);
 
 // The quantity of a NetCDF variable from its name and units attribute ("W m-2"); units
