@@ -100,6 +100,13 @@ def test_fortran_example_gives_the_daily_insolation_field(consumer):
         assert values == [row[0] for row in expected]
 
 
+def test_fortran_module_point_by_point_with_a_setting(consumer):
+    values = [float(line) for line in run(str(consumer / "fortran_points")).split()]
+    expected = [batch_values("threshold", "--dates", date, "--latitude", latitude, "--level", "300")[0]
+                for date, latitude in [("-21", "40"), ("-6", "65"), ("0", "80")]]
+    assert values == [value for row in expected for value in row]
+
+
 # Rows of each shape: two axes, one, none, three, two fields, settings, a calendar by its
 # number, instants of UTC.
 @pytest.mark.parametrize("quantity, lists, settings, options", [
