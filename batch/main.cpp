@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     const RunSetup setup = set_up_run(std::get<CommandLine>(parsed));
     for (const std::string& warning : setup.warnings) report(warning);
     const ValueNotes notes = run_grid(setup);
-    for (const std::string& line : note_lines(notes, setup.grid, *setup.quantity, setup.how_to_get_orbits)) {
+    const std::string hint = notes.without_orbit > 0 ? how_to_get_orbits(setup) : "";
+    for (const std::string& line : note_lines(notes, setup.grid, *setup.quantity, hint)) {
       report(line);
     }
     return 0;

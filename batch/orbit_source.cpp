@@ -42,4 +42,10 @@ std::string series_description(std::string_view solution) { return std::string(s
 
 std::optional<Orbit> OrbitSource::orbit_at(double date_kyr) const { return std::visit(OrbitAt{date_kyr}, source_); }
 
+bool OrbitSource::between_table_lines(double date_kyr) const {
+  const auto* tables = std::get_if<TableOrbits>(&source_);
+  return tables && !tables->interpolate && !tables->tables.orbit_at(date_kyr, false) &&
+         tables->tables.orbit_at(date_kyr, true);
+}
+
 }  // namespace kerbonix::batch

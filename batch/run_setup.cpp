@@ -225,10 +225,6 @@ void use_tables(const CommandLine& line, const ParameterFile& parameters, RunSet
     run.inputs.insert(run.inputs.end(), {{names.positive_elements, "a table"}, {names.positive_precession, "a table"}});
   run.orbits.emplace(TableOrbits{load_parameter_tables(parameters, negative, positive), line.interpolate},
                      table_description(parameters.path.string(), line.interpolate));
-  const std::string series = "--solution " + bundled_solution_names();
-  run.how_to_get_orbits = line.interpolate
-                              ? series + " gives every date"
-                              : "--interpolate gives the dates between table lines, " + series + " every date";
 }
 
 std::string quantity_names() {
@@ -329,6 +325,15 @@ void refuse_input_as_output(const RunSetup& run) {
 }
 
 }  // namespace
+
+std::string how_to_get_orbits(const RunSetup& run) {
+  const std::vector<double>& dates = run.grid.time.values;
+  const bool between =
+      std::any_of(dates.begin(), dates.end(), [&](double d) { return run.orbits->between_table_lines(d); });
+  const std::string series = "--solution " + bundled_solution_names();
+  return between ? "--interpolate gives the dates between table lines, " + series + " every date"
+                 : series + " gives every date";
+}
 
 RunSetup set_up_run(const CommandLine& line) {
   const QuantityRow* quantity = chosen_form(line, quantity_forms(line.quantity));

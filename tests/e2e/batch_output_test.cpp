@@ -243,13 +243,18 @@ TEST_F(BatchOutput, MonthsWithoutSunlightAreNoFailures) {
   }
 }
 
-// Values without an orbit are counted, with the first date and what gives them orbits.
+// Values without an orbit are counted, with the first date and what gives them orbits:
+// --interpolate only where a date lies between two lines.
 TEST_F(BatchOutput, PointsWithoutAnOrbitAreCountedWithTheWayToTheirOrbits) {
   const BatchOutcome outcome = run_batch(dir_.path(), {"annual", "--latitude", "0,65", "--dates", "0,-5000,-1.5"});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.error_output,
             "Kerbonix-batch: 4 points are NaN: the tables hold no orbit for their dates, the first -5000; "
             "--interpolate gives the dates between table lines, --solution berger1978 or berger1990 every date\n");
+  const BatchOutcome beyond = run_batch(dir_.path(), {"annual", "--latitude", "65", "--dates", "-5000,0"});
+  EXPECT_EQ(beyond.error_output,
+            "Kerbonix-batch: 1 point is NaN: the tables hold no orbit for its date, -5000; "
+            "--solution berger1978 or berger1990 gives every date\n");
   const BatchOutcome interpolated =
       run_batch(dir_.path(), {"annual", "--latitude", "65", "--dates", "-5000,-1.5", "--interpolate"});
   EXPECT_EQ(interpolated.error_output,

@@ -50,6 +50,10 @@ class OrbitSource {
   // do not hold.
   std::optional<Orbit> orbit_at(double date_kyr) const;
 
+  // Whether the date has no orbit here but lies between two lines of tables read
+  // without interpolation, which would give it one.
+  bool between_table_lines(double date_kyr) const;
+
   // Whether each date's orbit is summed from the series (and costs accordingly).
   bool evaluates_series() const { return std::holds_alternative<SeriesOrbits>(source_); }
 

@@ -37,11 +37,14 @@ struct RunSetup {
   std::vector<InputFile> inputs;
   std::vector<std::string> warnings;      // one line each, for standard error
   std::vector<GridAttribute> attributes;  // what the output records of the run
-  std::string how_to_get_orbits;          // for dates the tables do not hold
 };
 
 // Throws BatchError: usage for options that do not fit together or cannot be read,
 // data for files that cannot be read or hold what they should not.
 RunSetup set_up_run(const CommandLine& line);
+
+// What gives orbits to the dates that the run's tables do not hold: --interpolate, when
+// some of them lie between two lines, and the series.
+std::string how_to_get_orbits(const RunSetup& run);
 
 }  // namespace kerbonix::batch
