@@ -28,7 +28,7 @@ constexpr AxisNames axis_names[] = {
     {GridAxis::calendar_month, "calendar_month", "Calendar month"},
     {GridAxis::angular_month, "angular_month", "Angular month"},
     {GridAxis::hour, "local_solar_time", "Local solar time (hours; 12 at noon)"},
-    {GridAxis::utc_time, "time_utc", "Time (seconds since 2000-01-01 UTC)"},
+    {GridAxis::utc_time, "time_utc", "Time (UTC)"},
     {GridAxis::east_longitude, "east_longitude", "Longitude (° east)"},
 };
 static_assert(std::size(axis_names) == std::size(grid_axes) && rows_in_enumeration_order(axis_names, &AxisNames::kind));
@@ -43,6 +43,52 @@ bool is_month(GridAxis kind) {
 
 constexpr std::array<const char*, 12> months_from_march = {"Mar", "Apr", "May", "Jun", "Jul", "Aug",
                                                            "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
+
+constexpr double minute = 60;
+constexpr double hour = 3600;
+constexpr double day = 86400;
+constexpr double month = 30 * day;  // a step of whole months, by its least length
+constexpr double year = 365 * day;
+
+// Instants of UTC: ticks at round minutes, hours or days, or at the first of months or
+// years, the first step of these that gives at most target_ticks intervals.
+AxisScale utc_scale(double low, double high, int target_ticks) {
+  constexpr double clock_steps[] = {minute,   5 * minute, 15 * minute, 30 * minute, hour,    3 * hour,
+                                    6 * hour, 12 * hour,  day,         2 * day,     7 * day, 14 * day};
+  const double span = high - low;
+  for (double step : clock_steps) {
+    if (span / step > target_ticks) continue;
+    AxisScale scale{low, high, step, {}, 0};
+    for (double multiple = std::ceil(low / step); multiple * step <= high; multiple += 1) {
+      scale.ticks.push_back(multiple * step);
+    }
+    return scale;
+  }
+  // Months of 1, 2, 3 or 6, then years of 1, 2, 5, 10 ...: counted on the calendar.
+  const UtcInstant first = utc_instant_after_2000(low);
+  int months = 1;
+  for (int candidate : {1, 2, 3, 6, 12, 24, 60, 120, 240, 600, 1200}) {
+    months = candidate;
+    if (span / (candidate * month) <= target_ticks) break;
+  }
+  AxisScale scale{low, high, months * month, {}, 0};
+  for (int index = (first.year * 12 + first.month - 1 + months - 1) / months * months;; index += months) {
+    const double tick = seconds_since_2000({index / 12, index % 12 + 1, 1, 0, 0, 0.0});
+    if (tick > high) break;
+    if (tick >= low) scale.ticks.push_back(tick);
+  }
+  return scale;
+}
+
+// An instant's tick: its year for steps of years, year and month for steps of months,
+// month and day for steps of days, else the time of day, the date at midnight.
+std::string utc_tick(double value, double step) {
+  const std::string text = utc_instant_text(utc_instant_after_2000(value));  // YYYY-MM-DDThh:mm:ssZ
+  if (step >= year) return text.substr(0, 4);
+  if (step >= month) return text.substr(0, 7);
+  if (step >= day || text.substr(11, 5) == "00:00") return text.substr(5, 5);
+  return text.substr(11, 5);
+}
 
 }  // namespace
 
@@ -98,10 +144,12 @@ std::string tick_text(GridAxis kind, double value, const AxisScale& scale) {
     if (number.front() == '-') return number.substr(1) + "° S";
     return number == "0" ? "0°" : number + "° N";
   }
+  if (kind == GridAxis::utc_time) return utc_tick(value, scale.step);
   return is_longitude(kind) ? number + "°" : number;
 }
 
 AxisScale axis_scale(GridAxis kind, double low, double high, int target_ticks) {
+  if (kind == GridAxis::utc_time && high - low >= minute) return utc_scale(low, high, target_ticks);
   const bool wide_latitudes = kind == GridAxis::latitude && high - low > 90;
   if (!is_longitude(kind) && !is_month(kind) && !wide_latitudes) {
     return nice_scale(low, high, target_ticks, AxisBounds::data);

@@ -53,6 +53,25 @@ TEST(GridAxis, LongitudesAreMarkedByMonthEvery30Degrees) {
   EXPECT_EQ(axis_scale(GridAxis::month, 0.5, 12.5, 10).ticks.size(), 12u);
 }
 
+// Instants of UTC as seconds since 2000-01-01T00:00Z (the counts of a civil-date
+// library): ticks at round hours, at the first of months or of years, in their words.
+TEST(GridAxis, InstantsOfUtcTickedByTheClockAndTheCalendar) {
+  const AxisScale hours = axis_scale(GridAxis::utc_time, 803736000, 803908800, 10);  // 2025-06-20T12Z to 22T12Z
+  ASSERT_EQ(hours.ticks.size(), 9u);
+  EXPECT_EQ(hours.ticks[1] - hours.ticks[0], 6 * 3600);
+  std::vector<std::string> labels;
+  for (double tick : hours.ticks) labels.push_back(tick_text(GridAxis::utc_time, tick, hours));
+  EXPECT_EQ(labels, (std::vector<std::string>{"12:00", "18:00", "06-21", "06:00", "12:00", "18:00", "06-22", "06:00",
+                                              "12:00"}));
+  const AxisScale months = axis_scale(GridAxis::utc_time, 789048000, 820497600, 10);  // the noons of 2025
+  EXPECT_EQ(months.ticks, (std::vector<double>{794102400, 799372800, 804643200, 810000000, 815270400}));
+  EXPECT_EQ(tick_text(GridAxis::utc_time, months.ticks[0], months), "2025-03");
+  const AxisScale years = axis_scale(GridAxis::utc_time, 662774400, 978307200, 10);  // 2021 to 2031
+  EXPECT_EQ(years.ticks.size(), 5u);  // every other year: ten years exceed ten steps of 12 x 30 days
+  EXPECT_EQ(tick_text(GridAxis::utc_time, years.ticks[0], years), "2022");
+  EXPECT_EQ(value_phrase(GridAxis::utc_time, 803736000), "2025-06-20T12:00:00Z");
+}
+
 TEST(GridTable, NamesAndUnitsOfTheDrawnValue) {
   const struct {
     const char* column;
