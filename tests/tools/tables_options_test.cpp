@@ -133,6 +133,16 @@ TEST(TablesCommandLine, RefusalsAreOneLineEndingInTheHelpAndRepeatsAreRefused) {
   expect_directory_empty_of_tables(output.path());
 }
 
+// Control bytes and bytes that are no UTF-8 are escaped, so that a message is one line.
+TEST(TablesCommandLine, MessagesQuoteWhatWasGivenOnOneLine) {
+  const kerbonix::testing::ScratchDirectory output;
+  const auto run = testing::run_generator({"--import", "new\nline\xff.txt", "--columns",
+                                           "time=1:kyr,eccentricity=2,obliquity=3:rad,perihelion=4:rad", "--out",
+                                           output.path().string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.error_output, "Kerbonix-tables: new\\nline\\xFF.txt: cannot be read: No such file or directory\n");
+}
+
 TEST(TablesCommandLine, HelpAndVersionThatCannotBeWrittenFail) {
   for (const char* option : {"--help", "--version"}) {
     const auto run =

@@ -285,6 +285,8 @@ TEST(PlotProgram, FailsWithoutWritingAnything) {
        "@/grid.csv: --column mean: no such column (the file's: insolation_W_m2)"},
       {"a slice the grid lacks", {"@/grid.csv", "--at", "month=7"}, 2, "@/grid.csv: --at month: the grid has no"},
       {"a malformed grid", {"@/bad.csv"}, 1, "@/bad.csv: not a Kerbonix-batch CSV file (line 2"},
+      // Control bytes and bytes that are no UTF-8, escaped so that the message is one line.
+      {"a name of control bytes", {"@/two\nlines\xff.txt"}, 1, "@/two\\nlines\\xFF.txt: cannot open"},
   };
   for (const FailureCase& c : cases) {
     const ScratchDirectory directory;
