@@ -2,7 +2,6 @@
 settings are the parameters, its fields the results, its help the docstring."""
 
 import collections
-import inspect
 import keyword
 import warnings
 
@@ -168,30 +167,28 @@ def docstring(row, result_names):
 
 
 def make_function(row):
-    """The function of a row."""
+    """The function of a row, written out with its parameters so that Python binds them
+    at the speed of any function's."""
     name = function_name(row["key"])
     positional = [parameter_name(axis["name"]) for axis in row["axes"]]
     required = [parameter_name(s["name"]) for s in row["settings"] if s["default"] is None and not s["calendar"]]
     optional = [parameter_name(s["name"]) for s in row["settings"] if s["default"] is not None or s["calendar"]]
-    kind = inspect.Parameter
-    parameters = [kind(p, kind.POSITIONAL_OR_KEYWORD) for p in positional + required]
-    parameters.append(kind("dates", kind.POSITIONAL_OR_KEYWORD, default=None))
-    for p in optional + ["source", "solar_constant", "threads"]:
-        parameters.append(kind(p, kind.KEYWORD_ONLY, default=None))
-    signature = inspect.Signature(parameters)
+    parameters = positional + required + ["dates=None", "*"]
+    parameters += [f"{p}=None" for p in optional + ["source", "solar_constant", "threads"]]
+    settings = ", ".join(f"{p!r}: {p}" for p in required + optional)
     field_names = [field["name"] for field in row["fields"]]
     result = collections.namedtuple("".join(part.title() for part in name.split("_")), field_names)
 
-    def function(*args, **kwargs):
-        given = signature.bind(*args, **kwargs)
-        given.apply_defaults()
-        values = given.arguments
-        fields = evaluate(row, values["source"], values["dates"], [values[p] for p in positional],
-                          setting_values(row, values), values["solar_constant"], values["threads"], stacklevel=3)
+    def call(places, given, dates, source, solar_constant, threads):
+        fields = evaluate(row, source, dates, places, setting_values(row, given), solar_constant, threads,
+                          stacklevel=4)
         return fields[0] if len(fields) == 1 else result(*fields)
 
-    function.__name__ = function.__qualname__ = name
-    function.__signature__ = signature
+    text = (f"def {name}({', '.join(parameters)}):\n"
+            f"    return call([{', '.join(positional)}], {{{settings}}}, dates, source, solar_constant, threads)\n")
+    namespace = {"call": call}
+    exec(text, namespace)
+    function = namespace[name]
     function.__doc__ = docstring(row, tuple(field_names))
     function.__module__ = "kerbonix"
     return function

@@ -184,3 +184,4 @@ def test_the_series_warns_beyond_its_span_once_per_call():
     with pytest.warns(UserWarning, match="beyond 1000 kyr") as caught:
         kerbonix.annual_insolation(65, dates=[-1500, 1500])
     assert len(caught) == 1
+    assert caught[0].filename == __file__
