@@ -71,12 +71,7 @@ struct LatitudeCase {
 };
 
 TEST(MenuLatitudes, EveryRowAtALatitudeIsTheCoresValueAtTheMenusRadians) {
-  QuantitySettings settings;
-  settings[Setting::from_longitude] = 30.0;
-  settings[Setting::to_longitude] = 200.0;
-  settings[Setting::level] = 300.0;
-  settings[Setting::year_length] = 365.2422;
-  settings[Setting::equinox] = 79.5;
+  const QuantitySettings settings = testing::settings_of_the_rows(30.0, 200.0);
   const Calendar calendar = calendar_of(settings);  // noleap, kind 0
   const SunOrbit sun = sun_orbit(orbit);
   const UtcInstant instant{2025, 6, 21, 9, 0, 0.0};

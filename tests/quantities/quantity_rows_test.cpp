@@ -66,12 +66,7 @@ TEST(QuantityRows, InsolationAndEnergyAreNeverBelowZeroNorMinusZero) {
   quantity_row(Quantity::daily_true).point(orbit, {-90.0, 180.0}, {}, so, &out, 1);
   EXPECT_EQ(std::bit_cast<std::uint64_t>(out), std::bit_cast<std::uint64_t>(0.0));
 
-  QuantitySettings settings;
-  settings[Setting::from_longitude] = 180.0;
-  settings[Setting::to_longitude] = 360.0;
-  settings[Setting::level] = 300.0;
-  settings[Setting::year_length] = 365.2422;
-  settings[Setting::equinox] = 79.5;
+  const QuantitySettings settings = testing::settings_of_the_rows(180.0, 360.0);
   int zeros = 0;
   for (const QuantityRow& row : all_quantity_rows()) {
     if (row.quantity == Quantity::calendar_effect) continue;
