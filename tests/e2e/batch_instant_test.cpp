@@ -39,21 +39,10 @@ std::string joined(const std::vector<double>& values) {
 
 class BatchInstant : public ::testing::Test {
  protected:
-  // The columns of each data line, as doubles; an instant column is left out.
+  // The columns of each data line, as doubles; the instant column is left out.
   std::vector<std::vector<double>> rows(Arguments arguments) const {
     arguments.insert(arguments.end(), {"--solar-constant", "1365"});
-    const BatchOutcome outcome = run_batch(dir_.path(), arguments);
-    EXPECT_EQ(outcome.status, 0) << outcome.error_output;
-    std::vector<std::vector<double>> values;
-    const std::vector<std::string> lines = lines_of(outcome.output);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-      std::vector<double> row;
-      for (const std::string& field : fields_of(lines[i])) {
-        if (!field.ends_with('Z')) row.push_back(std::stod(field));
-      }
-      values.push_back(row);
-    }
-    return values;
+    return value_rows(run_batch(dir_.path(), arguments));
   }
 
   ScratchDirectory dir_;

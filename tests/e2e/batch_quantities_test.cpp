@@ -24,16 +24,7 @@ class BatchQuantities : public ::testing::Test {
   // degrees), one vector per data line.
   std::vector<std::vector<double>> rows(const std::string& orbit, Arguments arguments) const {
     arguments.insert(arguments.end(), {"--orbit", orbit, "--solar-constant", "1365"});
-    const BatchOutcome outcome = run_batch(dir_.path(), arguments);
-    EXPECT_EQ(outcome.status, 0) << outcome.error_output;
-    std::vector<std::vector<double>> values;
-    const std::vector<std::string> lines = lines_of(outcome.output);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-      std::vector<double> row;
-      for (const std::string& field : fields_of(lines[i])) row.push_back(std::stod(field));
-      values.push_back(row);
-    }
-    return values;
+    return value_rows(run_batch(dir_.path(), arguments));
   }
 
   double value(const std::string& orbit, const Arguments& arguments, std::size_t column) const {

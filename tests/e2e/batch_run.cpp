@@ -45,6 +45,20 @@ std::vector<std::string> fields_of(const std::string& line) {
   }
 }
 
+std::vector<std::vector<double>> value_rows(const BatchOutcome& outcome) {
+  EXPECT_EQ(outcome.status, 0) << outcome.error_output;
+  std::vector<std::vector<double>> values;
+  const std::vector<std::string> lines = lines_of(outcome.output);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::vector<double> row;
+    for (const std::string& field : fields_of(lines[i])) {
+      if (!field.ends_with('Z')) row.push_back(std::stod(field));
+    }
+    values.push_back(row);
+  }
+  return values;
+}
+
 std::vector<double> last_column(const std::string& csv) {
   std::vector<double> values;
   const std::vector<std::string> lines = lines_of(csv);

@@ -27,6 +27,10 @@ std::vector<std::string> lines_of(const std::string& text);
 // The comma-separated fields of one line.
 std::vector<std::string> fields_of(const std::string& line);
 
+// The fields of each data line of a run that ended with status 0, as doubles; the
+// instants of UTC (ISO 8601 text) are left out.
+std::vector<std::vector<double>> value_rows(const BatchOutcome& outcome);
+
 // The last field of each data line (all lines after the header), read as doubles.
 std::vector<double> last_column(const std::string& csv);
 
