@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "astro/utc_instant.h"
 #include "batch/csv_rows.h"
 #include "library/array_threads.h"
 #include "library/library_error.h"
 #include "quantities/calendar_settings.h"
-#include "astro/utc_instant.h"
 #include "quantities/date_values.h"
 
 namespace kerbonix::library {
