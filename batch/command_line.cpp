@@ -31,6 +31,10 @@ constexpr AxisOption axis_options[] = {
     {GridAxis::hour, "--hour", &CommandLine::hour},
     {GridAxis::utc_time, "--time", &CommandLine::time},
     {GridAxis::east_longitude, "--east-longitude", &CommandLine::east_longitude},
+    // The settings that the files hold as axes: their text is the setting's.
+    {GridAxis::level, "--level", nullptr},
+    {GridAxis::from_longitude, "--from", nullptr},
+    {GridAxis::to_longitude, "--to", nullptr},
 };
 static_assert(rows_in_enumeration_order(axis_options, &AxisOption::axis));
 

@@ -267,8 +267,10 @@ double calendar_setting(std::string_view text) {
   return static_cast<double>(static_cast<int>(*kind));
 }
 
-// Each setting of the quantity is required or has its default, the others refused.
-QuantitySettings quantity_settings(const CommandLine& line, const QuantityRow& quantity) {
+// Each setting of the quantity is required or has its default, the others refused. A
+// setting that the files hold as an axis is a LIST, appended to `listed`; its value is
+// set point by point.
+QuantitySettings quantity_settings(const CommandLine& line, const QuantityRow& quantity, std::vector<Axis>& listed) {
   QuantitySettings settings;
   for (const SettingRow& setting : all_setting_rows()) {
     const std::string option = setting_option(setting.setting);
@@ -281,6 +283,10 @@ QuantitySettings quantity_settings(const CommandLine& line, const QuantityRow& q
     }
     if (!text && !setting.default_value) {
       fail_usage(std::string(quantity.name) + " needs " + option + " (" + std::string(setting.meaning) + ")");
+    }
+    if (setting.axis) {
+      listed.push_back({*setting.axis, parsed_list(option, *text, false)});
+      continue;
     }
     settings[setting.setting] = !text                   ? *setting.default_value
                                 : setting.calendar_name ? calendar_setting(*text)
@@ -340,9 +346,10 @@ RunSetup set_up_run(const CommandLine& line) {
   if (!quantity) fail_usage("unknown quantity " + in_quotes(line.quantity) + "; choose " + quantity_names());
   RunSetup run;
   run.quantity = quantity;
-  run.settings = quantity_settings(line, *quantity);
+  run.settings = quantity_settings(line, *quantity, run.grid.places);
   set_year_tolerance(line, *quantity, run.settings);
-  run.grid.places = place_axes(line, *quantity);
+  const std::vector<Axis> places = place_axes(line, *quantity);
+  run.grid.places.insert(run.grid.places.end(), places.begin(), places.end());
   check_places(run.grid.places, run.settings);
   const Source source = source_of(line, *quantity);
   check_output(line, run);

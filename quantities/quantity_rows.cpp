@@ -684,6 +684,21 @@ const QuantityRow& quantity_row(Quantity quantity) { return rows[static_cast<std
 
 std::span<const QuantityRow> all_quantity_rows() { return rows; }
 
+std::vector<Setting> listed_settings(const QuantityRow& row) {
+  std::vector<Setting> listed;
+  for (Setting setting : row.settings) {
+    if (setting_row(setting).axis) listed.push_back(setting);
+  }
+  return listed;
+}
+
+std::vector<GridAxis> grid_file_axes(const QuantityRow& row) {
+  std::vector<GridAxis> axes;
+  for (Setting setting : listed_settings(row)) axes.push_back(*setting_row(setting).axis);
+  axes.insert(axes.end(), row.axes.begin(), row.axes.end());
+  return axes;
+}
+
 const QuantityField* quantity_field_of_column(std::string_view column) {
   for (const QuantityRow& row : rows) {
     for (const QuantityField& field : row.fields) {

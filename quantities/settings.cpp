@@ -7,9 +7,12 @@ namespace kerbonix {
 namespace {
 
 constexpr SettingRow settings[] = {
-    {Setting::from_longitude, "from", "L1", "true longitude where the interval begins, degrees"},
-    {Setting::to_longitude, "to", "L2", "true longitude where the interval ends, degrees (may pass 360)"},
-    {Setting::level, "level", "W", "daily mean insolation of the threshold, W/m2"},
+    {Setting::from_longitude, "from", "LIST", "true longitude where the interval begins, degrees", std::nullopt, false,
+     GridAxis::from_longitude},
+    {Setting::to_longitude, "to", "LIST", "true longitude where the interval ends, degrees (may pass 360)",
+     std::nullopt, false, GridAxis::to_longitude},
+    {Setting::level, "level", "LIST", "daily mean insolation of the threshold, W/m2", std::nullopt, false,
+     GridAxis::level},
     {Setting::calendar, "calendar", "noleap|360_day|tropical", "the calendar (default noleap)", 0.0, true},
     {Setting::year_length, "year-length", "DAYS", "the orbit's year, days (default 365.2422)", 365.2422},
     {Setting::equinox, "equinox", "DAYS",

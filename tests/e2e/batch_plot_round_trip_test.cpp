@@ -43,10 +43,11 @@ TEST(BatchPlotRoundTrip, EveryQuantitysFilesReadBackByThePlotter) {
       ASSERT_EQ(outcome.status, 0) << outcome.error_output;
     }
     std::vector<GridAxis> axes{GridAxis::time};
-    axes.insert(axes.end(), row.axes.begin(), row.axes.end());
+    const std::vector<GridAxis> file_axes = grid_file_axes(row);
+    axes.insert(axes.end(), file_axes.begin(), file_axes.end());
     const std::size_t dates = takes_instants(row) ? 1 : 3;
     std::size_t points = dates;
-    for (GridAxis axis : row.axes) points *= static_cast<std::size_t>(std::ranges::count(values_of(axis), ',') + 1);
+    for (GridAxis axis : file_axes) points *= static_cast<std::size_t>(std::ranges::count(values_of(axis), ',') + 1);
     for (const QuantityField& field : row.fields) {
       const GridVariableDefinition& variable = grid_variable(field.variable);
       SCOPED_TRACE(variable.name);

@@ -66,13 +66,13 @@ TEST_F(BatchQuantities, EnergyBetweenLongitudesDoesNotDependOnThePerihelion) {
   const Arguments summer = {"integrated", "--latitude", "65", "--from", "0", "--to", "180"};
   const auto near_perihelion = rows("0.05,23.44,90", summer).front();
   const auto far_from_it = rows("0.05,23.44,270", summer).front();
-  EXPECT_NEAR(near_perihelion[1], far_from_it[1], 1e-9 * far_from_it[1]);
+  EXPECT_NEAR(near_perihelion[3], far_from_it[3], 1e-9 * far_from_it[3]);  // after from, to, latitude
   // The mean does, through the time the Sun takes over the interval.
-  EXPECT_GT(std::fabs(near_perihelion[2] - far_from_it[2]), 10.0);
+  EXPECT_GT(std::fabs(near_perihelion[4] - far_from_it[4]), 10.0);
   // An interval that passes 360 degrees is the sum of its two parts.
-  const double across = value("0.05,23.44,90", {"integrated", "--latitude", "65", "--from", "300", "--to", "420"}, 1);
-  const double before = value("0.05,23.44,90", {"integrated", "--latitude", "65", "--from", "300", "--to", "360"}, 1);
-  const double after = value("0.05,23.44,90", {"integrated", "--latitude", "65", "--from", "0", "--to", "60"}, 1);
+  const double across = value("0.05,23.44,90", {"integrated", "--latitude", "65", "--from", "300", "--to", "420"}, 3);
+  const double before = value("0.05,23.44,90", {"integrated", "--latitude", "65", "--from", "300", "--to", "360"}, 3);
+  const double after = value("0.05,23.44,90", {"integrated", "--latitude", "65", "--from", "0", "--to", "60"}, 3);
   EXPECT_NEAR(across, before + after, 1e-9 * across);
 }
 
@@ -85,15 +85,16 @@ TEST_F(BatchQuantities, HalfYearsAndThresholdsShareTheYearsEnergy) {
     const double winter = value(orbit, {"caloric-winter", "--latitude", latitude}, 1);
     EXPECT_NEAR(summer + winter, annual_energy, 1e-9 * annual_energy);
     EXPECT_GE(summer, winter);
-    const double half_year = value(orbit, {"integrated", "--latitude", latitude, "--from", "0", "--to", "180"}, 1) +
-                             value(orbit, {"integrated", "--latitude", latitude, "--from", "180", "--to", "360"}, 1);
+    const double half_year = value(orbit, {"integrated", "--latitude", latitude, "--from", "0", "--to", "180"}, 3) +
+                             value(orbit, {"integrated", "--latitude", latitude, "--from", "180", "--to", "360"}, 3);
     EXPECT_NEAR(half_year, annual_energy, 1e-9 * annual_energy);
+    // The level, the latitude, then the energy and the days.
     const auto every_day = rows(orbit, {"threshold", "--latitude", latitude, "--level", "0"}).front();
-    EXPECT_NEAR(every_day[1], annual_energy, 1e-9 * annual_energy);
-    EXPECT_NEAR(every_day[2], 365.2422, 1e-9);
+    EXPECT_NEAR(every_day[2], annual_energy, 1e-9 * annual_energy);
+    EXPECT_NEAR(every_day[3], 365.2422, 1e-9);
     const auto no_day = rows(orbit, {"threshold", "--latitude", latitude, "--level", "2000"}).front();
-    EXPECT_EQ(no_day[1], 0.0);
     EXPECT_EQ(no_day[2], 0.0);
+    EXPECT_EQ(no_day[3], 0.0);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/e2e/quantity_arguments.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "batch/command_line.h"
 
@@ -23,6 +24,12 @@ std::string values_of(GridAxis axis) {
       return "2025-06-21T12:00:00Z,1999-12-31T23:59:59.5Z,2000-03-20T07:35Z";
     case GridAxis::east_longitude:
       return "-75,0,120";
+    case GridAxis::level:
+      return "200,300";
+    case GridAxis::from_longitude:
+      return "0,90";
+    case GridAxis::to_longitude:
+      return "180,400";
     case GridAxis::month:
     case GridAxis::calendar_month:
     case GridAxis::angular_month:
@@ -32,21 +39,20 @@ std::string values_of(GridAxis axis) {
 }
 
 std::string value_of(Setting setting) {
+  if (const std::optional<GridAxis> axis = setting_row(setting).axis) return values_of(*axis);
   switch (setting) {
-    case Setting::from_longitude:
-      return "0";
-    case Setting::to_longitude:
-      return "180";
     case Setting::calendar:
       return "360_day";
     case Setting::year_length:
       return "365.25";
     case Setting::equinox:
       return "80";
+    case Setting::from_longitude:
+    case Setting::to_longitude:
     case Setting::level:
       break;
   }
-  return "300";
+  return "";
 }
 
 bool takes_instants(const QuantityRow& row) {

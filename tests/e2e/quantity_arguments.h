@@ -13,7 +13,7 @@ namespace kerbonix::e2e {
 // month axes whole months.
 std::string values_of(GridAxis axis);
 
-// One value of each setting.
+// One value of each setting; the values of its axis for one that the files hold as an axis.
 std::string value_of(Setting setting);
 
 // Whether the quantity is at instants of UTC: it takes the orbit of one date, 0 here.

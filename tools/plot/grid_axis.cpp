@@ -30,6 +30,9 @@ constexpr AxisNames axis_names[] = {
     {GridAxis::hour, "local_solar_time", "Local solar time (hours; 12 at noon)"},
     {GridAxis::utc_time, "time_utc", "Time (UTC)"},
     {GridAxis::east_longitude, "east_longitude", "Longitude (° east)"},
+    {GridAxis::level, "level", "Threshold (W/m²)"},
+    {GridAxis::from_longitude, "from_true_longitude", "From true longitude (°)"},
+    {GridAxis::to_longitude, "to_true_longitude", "To true longitude (°)"},
 };
 static_assert(std::size(axis_names) == std::size(grid_axes) && rows_in_enumeration_order(axis_names, &AxisNames::kind));
 
@@ -134,6 +137,12 @@ std::string value_phrase(GridAxis kind, double value) {
       return utc_instant_text(utc_instant_after_2000(value));
     case GridAxis::east_longitude:
       return "longitude " + shortest_number(value) + "° E";
+    case GridAxis::level:
+      return "threshold " + shortest_number(value) + " W/m²";
+    case GridAxis::from_longitude:
+      return "from " + shortest_number(value) + "°";
+    case GridAxis::to_longitude:
+      return "to " + shortest_number(value) + "°";
   }
   return shortest_number(value);
 }

@@ -46,7 +46,7 @@ struct CommandLine {
 struct AxisOption {
   GridAxis axis;
   std::string_view option;
-  std::optional<std::string> CommandLine::*text;
+  std::optional<std::string> CommandLine::*text;  // null for the axis of a setting
 };
 
 const AxisOption& axis_option(GridAxis axis);

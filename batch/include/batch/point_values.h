@@ -1,9 +1,11 @@
 // The values of the grid points of one chunk: the orbit of each date once, then the
-// quantity's row at every place of the chunk, into a buffer the caller owns.
+// quantity's row at every place of the chunk, into a buffer the caller owns. The grid's
+// first place axes are the settings that the files hold as axes, in the row's order.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "batch/grid.h"
 #include "batch/orbit_source.h"
@@ -27,7 +29,8 @@ class PointValues {
 
  private:
   const QuantityRow& quantity_;
-  QuantitySettings settings_;
+  QuantitySettings settings_;    // those the files hold as axes set point by point
+  std::vector<Setting> listed_;  // the settings of the first place axes of the grid
   const Grid& grid_;
   const OrbitSource& orbits_;
   double so_;

@@ -57,7 +57,10 @@ enum class GridAxis {
   angular_month,
   hour,
   utc_time,
-  east_longitude
+  east_longitude,
+  level,
+  from_longitude,
+  to_longitude
 };
 
 // CF's long names are short: at most this many characters, the rest in a comment.
@@ -106,6 +109,12 @@ inline constexpr GridAxisDefinition grid_axes[] = {
      true},
     {GridAxis::east_longitude, "east_longitude", "east_longitude_deg", GridUnit::degrees_east,
      "longitude east of Greenwich", "", "longitude", "X", false},
+    {GridAxis::level, "level", "level_W_m2", GridUnit::watts_per_square_metre, "daily mean insolation of the threshold",
+     "the days whose daily mean insolation reaches it count", "", "", false},
+    {GridAxis::from_longitude, "from_true_longitude", "from_true_longitude_deg", GridUnit::degree,
+     "true longitude where the interval begins", "", "", "", false},
+    {GridAxis::to_longitude, "to_true_longitude", "to_true_longitude_deg", GridUnit::degree,
+     "true longitude where the interval ends", "past 360 for an interval across the March equinox", "", "", false},
 };
 static_assert(rows_in_enumeration_order(grid_axes, &GridAxisDefinition::axis));
 

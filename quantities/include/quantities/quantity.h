@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "astro/orbit.h"
 #include "output_format/grid_files.h"
@@ -107,6 +108,11 @@ std::span<const QuantityRow> all_quantity_rows();
 // (instant at true longitudes, at calendar days, at instants of UTC) share a name.
 const QuantityRow* quantity_named(std::string_view name);
 std::span<const QuantityRow> quantity_forms(std::string_view name);
+// The settings of a quantity that its grid files hold as axes (settings with an axis), in
+// its order, and the axes of its files after the dates: those settings', then its place
+// axes. Each such setting is one column or dimension, even for one value.
+std::vector<Setting> listed_settings(const QuantityRow& row);
+std::vector<GridAxis> grid_file_axes(const QuantityRow& row);
 // The field of a quantity whose CSV column has that name; nullptr for none.
 const QuantityField* quantity_field_of_column(std::string_view column);
 

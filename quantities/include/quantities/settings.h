@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "output_format/grid_files.h"
+
 #include "astro/year_integrals.h"
 
 namespace kerbonix {
@@ -24,6 +26,8 @@ struct SettingRow {
   // depends on other settings. Nothing for a setting that is required.
   std::optional<double> default_value = std::nullopt;
   bool calendar_name = false;  // typed as a calendar's name, held as its CalendarKind
+  // A setting that the batch program takes as a LIST of values: an axis of its files.
+  std::optional<GridAxis> axis = std::nullopt;
 };
 
 inline constexpr std::size_t setting_count = 6;

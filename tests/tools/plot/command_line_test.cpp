@@ -82,7 +82,8 @@ TEST(PlotCommandLine, RejectsBadOptions) {
       {{"g.csv", "--at", "date"}, "--at needs AXIS=VALUE, such as --at date=-21"},
       {{"g.csv", "--at", "year=3"},
        "--at year=3: no axis year (the axes: date, latitude, true_longitude, "
-       "mean_longitude, month, day, calendar_month, angular_month, local_solar_time, time_utc, east_longitude)"},
+       "mean_longitude, month, day, calendar_month, angular_month, local_solar_time, time_utc, east_longitude, level, "
+       "from_true_longitude, to_true_longitude)"},
       {{"g.csv", "--at", "date=-21k"}, "--at date=-21k: -21k is not a number"},
       {{"g.csv", "--at", "date="}, "--at date=:  is not a number"},
       {{"g.csv", "--at", "date=nan"}, "--at date=nan: nan is not a number"},
