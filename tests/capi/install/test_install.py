@@ -89,7 +89,8 @@ def batch_values(quantity, *options):
 
 
 AXIS_COLUMNS = {"latitude_deg", "true_longitude_deg", "mean_longitude_deg", "month", "day", "calendar_month",
-                "angular_month", "local_solar_time_hours", "time_utc", "east_longitude_deg"}
+                "angular_month", "local_solar_time_hours", "time_utc", "east_longitude_deg", "level_W_m2",
+                "from_true_longitude_deg", "to_true_longitude_deg"}
 
 
 def test_fortran_example_gives_the_daily_insolation_field(consumer):
