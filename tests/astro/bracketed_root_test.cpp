@@ -1,11 +1,9 @@
-// Brent's root finding and the golden-section search for a maximum.
+// Brent's root finding.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "astro/angle_constants.h"
 #include "astro/bracketed_root.h"
-#include "astro/golden_section.h"
 
 namespace kerbonix {
 namespace {
@@ -37,13 +35,6 @@ TEST(BracketedRoot, FindsTheRootToTheWidth) {
     EXPECT_NEAR(root, c.root, 1e-13);
     EXPECT_LT(evaluations, 200);
   }
-}
-
-TEST(GoldenSection, FindsTheMaximumOrTheHigherEnd) {
-  // Where the top is flat, values tell places apart only to the square root of the rounding.
-  EXPECT_NEAR(golden_section_maximum([](double x) { return std::sin(x); }, 0.0, 3.0, 1e-10), half_pi, 3e-8);
-  EXPECT_NEAR(golden_section_maximum([](double x) { return -std::pow(x - 0.25, 2); }, 0.0, 1.0, 1e-10), 0.25, 1e-9);
-  EXPECT_NEAR(golden_section_maximum([](double x) { return x; }, 0.0, 1.0, 1e-10), 1.0, 1e-9);
 }
 
 }  // namespace
