@@ -206,6 +206,15 @@ TEST_F(BatchFileAttributes, UdunitsReadsTheTimeUnitAsAThousandYears) {
   EXPECT_NE(area.error_output.find("not convertible"), std::string::npos) << area.output;
 }
 
+TEST(BatchFileUnits, UdunitsReadsEveryUnitOfTheFiles) {
+  for (const GridUnitDefinition& unit : grid_units) {
+    const testing::ChildOutcome read =
+        testing::run_child({.program = KERBONIX_UDUNITS2, .arguments = {"-H", std::string(unit.netcdf), "-W", ""}});
+    EXPECT_EQ(read.status, 0) << unit.netcdf << ": " << read.error_output;
+    EXPECT_EQ(read.error_output, "") << unit.netcdf;
+  }
+}
+
 TEST_F(BatchFileAttributes, TheSeriesNameTheirPublication) {
   const struct {
     const char* solution;
