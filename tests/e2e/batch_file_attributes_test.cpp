@@ -16,6 +16,7 @@
 
 #include "quantities/quantity.h"
 #include "tests/e2e/batch_run.h"
+#include "tests/e2e/netcdf_variable.h"
 #include "tests/e2e/quantity_arguments.h"
 
 namespace kerbonix::e2e {
@@ -73,21 +74,6 @@ class NetcdfFile {
     nc_type type = NC_NAT;
     nc_inq_vartype(id_, variable, &type);
     return type;
-  }
-  std::vector<double> values(int variable) const {
-    std::size_t count = 1;
-    int rank = 0;
-    nc_inq_varndims(id_, variable, &rank);
-    std::vector<int> dimensions(static_cast<std::size_t>(rank));
-    nc_inq_vardimid(id_, variable, dimensions.data());
-    for (int dimension : dimensions) {
-      std::size_t length = 0;
-      nc_inq_dimlen(id_, dimension, &length);
-      count *= length;
-    }
-    std::vector<double> values(count);
-    EXPECT_EQ(nc_get_var_double(id_, variable, values.data()), NC_NOERR);
-    return values;
   }
   // Whether the variable is shuffled and deflated, and at which level.
   std::array<int, 3> deflation(int variable) const {
@@ -286,7 +272,7 @@ TEST_F(BatchFileAttributes, TheValuesAreStoredDeflatedOrAsFloatsWhenAsked) {
     const int insolation = file.variable("insolation");
     EXPECT_EQ(file.type(insolation), NC_DOUBLE);
     EXPECT_EQ(file.deflation(insolation), (std::array<int, 3>{0, 0, 0}));
-    return file.values(insolation);
+    return read_variable(dir_ / "grid.nc", "insolation").values;
   }();
   ASSERT_TRUE(std::isnan(plain[37 * 72]));  // -0.5 lies between the tables' lines
   const struct {
@@ -305,7 +291,7 @@ TEST_F(BatchFileAttributes, TheValuesAreStoredDeflatedOrAsFloatsWhenAsked) {
     EXPECT_EQ(file.type(insolation), c.float32 ? NC_FLOAT : NC_DOUBLE);
     EXPECT_EQ(file.deflation(insolation), c.deflation);
     EXPECT_EQ(file.type(file.variable("latitude")), NC_DOUBLE);  // coordinates as given
-    const std::vector<double> values = file.values(insolation);
+    const std::vector<double> values = read_variable(dir_ / "grid.nc", "insolation").values;
     ASSERT_EQ(values.size(), plain.size());
     for (std::size_t i = 0; i < plain.size(); ++i) {
       const double expected = c.float32 ? static_cast<double>(static_cast<float>(plain[i])) : plain[i];

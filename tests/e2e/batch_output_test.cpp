@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/e2e/batch_run.h"
+#include "tests/e2e/netcdf_variable.h"
 #include "tests/e2e/fixtures.h"
 #include "tests/e2e/session.h"
 
@@ -64,40 +65,6 @@ TEST_F(BatchOutput, DatesTheTablesDoNotHoldAreNaNUnlessInterpolated) {
   EXPECT_NEAR(column({"orbit", "--dates", "-1.5", "--interpolate"}, 5)[0], (precession[0] + precession[1]) / 2, 1e-9);
   EXPECT_EQ(run({"annual-global", "--dates", "-5.5,-1", "--interpolate"}).output.find("-5.5,NaN\n-1,"),
             std::string("date_kyr,annual_global_insolation_W_m2\n").size());
-}
-
-// One variable of the file as doubles, and its dimension names.
-struct NetcdfVariable {
-  std::vector<std::string> dimensions;
-  std::vector<double> values;
-  std::string units;
-};
-
-NetcdfVariable read_variable(const std::filesystem::path& path, const char* name) {
-  NetcdfVariable variable;
-  int file = 0, id = 0, rank = 0;
-  EXPECT_EQ(nc_open(path.c_str(), NC_NOWRITE, &file), NC_NOERR);
-  EXPECT_EQ(nc_inq_varid(file, name, &id), NC_NOERR) << name;
-  nc_inq_varndims(file, id, &rank);
-  std::vector<int> dimensions(rank);
-  nc_inq_vardimid(file, id, dimensions.data());
-  std::size_t count = 1;
-  for (int dimension : dimensions) {
-    char dimension_name[NC_MAX_NAME + 1];
-    std::size_t length = 0;
-    nc_inq_dim(file, dimension, dimension_name, &length);
-    variable.dimensions.push_back(dimension_name);
-    count *= length;
-  }
-  variable.values.resize(count);
-  EXPECT_EQ(nc_get_var_double(file, id, variable.values.data()), NC_NOERR);
-  std::size_t units_length = 0;
-  if (nc_inq_attlen(file, id, "units", &units_length) == NC_NOERR) {
-    variable.units.resize(units_length);
-    nc_get_att_text(file, id, "units", variable.units.data());
-  }
-  nc_close(file);
-  return variable;
 }
 
 void expect_same_bits(const std::vector<double>& a, const std::vector<double>& b) {

@@ -3,12 +3,12 @@
 // value; the grid is their product, each of its points the same double as a run of that
 // point's values alone, on any number of threads.
 #include <gtest/gtest.h>
-#include <netcdf.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/e2e/batch_run.h"
+#include "tests/e2e/netcdf_variable.h"
 #include "tests/support/file_bytes.h"
 
 namespace kerbonix::e2e {
@@ -22,34 +22,6 @@ Arguments with(Arguments arguments, const Arguments& more) {
   return arguments;
 }
 
-// A variable's dimension names and values, as doubles.
-struct Variable {
-  std::vector<std::string> dimensions;
-  std::vector<double> values;
-};
-
-Variable read_variable(const std::filesystem::path& path, const char* name) {
-  Variable variable;
-  int file = 0, id = 0, rank = 0;
-  EXPECT_EQ(nc_open(path.c_str(), NC_NOWRITE, &file), NC_NOERR);
-  EXPECT_EQ(nc_inq_varid(file, name, &id), NC_NOERR) << name;
-  nc_inq_varndims(file, id, &rank);
-  std::vector<int> dimensions(static_cast<std::size_t>(rank));
-  nc_inq_vardimid(file, id, dimensions.data());
-  std::size_t count = 1;
-  for (int dimension : dimensions) {
-    char dimension_name[NC_MAX_NAME + 1];
-    std::size_t length = 0;
-    nc_inq_dim(file, dimension, dimension_name, &length);
-    variable.dimensions.emplace_back(dimension_name);
-    count *= length;
-  }
-  variable.values.resize(count);
-  EXPECT_EQ(nc_get_var_double(file, id, variable.values.data()), NC_NOERR);
-  nc_close(file);
-  return variable;
-}
-
 class BatchSweep : public ::testing::Test {
  protected:
   void SetUp() override { copy_default_data(dir_.path()); }
@@ -59,7 +31,7 @@ class BatchSweep : public ::testing::Test {
     EXPECT_EQ(outcome.status, 0) << outcome.error_output;
     return outcome.output;
   }
-  Variable netcdf(const Arguments& arguments, const char* variable) const {
+  NetcdfVariable netcdf(const Arguments& arguments, const char* variable) const {
     const BatchOutcome outcome = run_batch(dir_.path(), with(arguments, {"--format", "netcdf", "-o", "sweep.nc"}));
     EXPECT_EQ(outcome.status, 0) << outcome.error_output;
     return read_variable(dir_ / "sweep.nc", variable);
@@ -76,7 +48,7 @@ TEST_F(BatchSweep, ASweepOverThreeLevelsIsThreeSingleRunsBitForBit) {
   const std::vector<std::string> swept = lines_of(csv(with(grid, {"--level", "200,300,400"})));
   ASSERT_EQ(swept.size(), 1 + 2 * 3 * 2u);
   EXPECT_EQ(swept[0], "date_kyr,level_W_m2,latitude_deg,threshold_energy_GJ_m2,threshold_duration_days");
-  const Variable swept_energy = netcdf(with(grid, {"--level", "200,300,400"}), "energy");
+  const NetcdfVariable swept_energy = netcdf(with(grid, {"--level", "200,300,400"}), "energy");
   EXPECT_EQ(swept_energy.dimensions, (std::vector<std::string>{"time", "level", "latitude"}));
   EXPECT_EQ(read_variable(dir_ / "sweep.nc", "level").values, (std::vector<double>{200, 300, 400}));
   for (std::size_t l = 0; l < 3; ++l) {
@@ -84,7 +56,7 @@ TEST_F(BatchSweep, ASweepOverThreeLevelsIsThreeSingleRunsBitForBit) {
     const std::vector<std::string> single = lines_of(csv(with(grid, {"--level", levels[l]})));
     ASSERT_EQ(single.size(), 1 + 2 * 2u);
     EXPECT_EQ(single[0], swept[0]);
-    const Variable energy = netcdf(with(grid, {"--level", levels[l]}), "energy");
+    const NetcdfVariable energy = netcdf(with(grid, {"--level", levels[l]}), "energy");
     EXPECT_EQ(energy.dimensions, swept_energy.dimensions);  // one level is still a dimension
     for (std::size_t date = 0; date < 2; ++date) {
       for (std::size_t latitude = 0; latitude < 2; ++latitude) {
@@ -103,7 +75,7 @@ TEST_F(BatchSweep, TheStartsAndEndsOfIntervalsMakeTheirProduct) {
   EXPECT_EQ(swept[0],
             "from_true_longitude_deg,to_true_longitude_deg,latitude_deg,integrated_energy_GJ_m2,"
             "integrated_insolation_W_m2");
-  const Variable mean = netcdf(with(grid, {"--from", "0,90", "--to", "180,400"}), "insolation");
+  const NetcdfVariable mean = netcdf(with(grid, {"--from", "0,90", "--to", "180,400"}), "insolation");
   EXPECT_EQ(mean.dimensions, (std::vector<std::string>{"from_true_longitude", "to_true_longitude", "latitude"}));
   std::size_t row = 1;
   for (const char* from : {"0", "90"}) {
