@@ -1,18 +1,26 @@
 #!/usr/bin/env python3
 """Every command of the README and every example of Kerbonix-batch --help, run as written.
 
-The README's commands run from the root of a clone after ./test: here a scratch folder
-with build/ and data/ linked to the real ones, an empty docs/ for the charts they draw,
-and work/ prepared as ./run prepares it, where the menu sessions the README describes
-before its plotter commands are run first. They run in the README's order, so that each
-finds the files the ones before it wrote. The --help examples run where the help says,
-in a folder that holds Kerbonix.par and its tables. A command that ends with a status
-other than 0, or runs longer than a minute, fails the test.
+The README's commands and its Python snippets of the worked examples run from the root
+of a clone after ./test: here a scratch folder with build/ and data/ linked to the real
+ones, an empty docs/ for the charts they draw, and work/ prepared as ./run prepares it,
+where the menu sessions the README describes before its plotter commands are run first.
+They run in the README's order, so that each finds the files the ones before it wrote;
+python3 is this interpreter, charts drawn off screen. The --help examples run where the
+help says, in a folder that holds Kerbonix.par and its tables. A command that ends with a
+status other than 0, or runs longer than a minute, fails the test.
+
+Not run here: ./run and ./test (they build the tree; ./test runs this test), cmake
+--install and the C compiler line (tests/install and tests/capi/install install into a
+scratch prefix and build against it), gnuplot (not a dependency of the build), and the
+examples of the Python section (tests/python/test_readme.py runs them).
 
 Usage: documented_commands.py SOURCE_DIR BUILD_DIR
 """
+import os
 import pathlib
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -29,21 +37,31 @@ MENU_SESSIONS = [
 # The files of their own that the --help examples read, as a user would have them.
 HELP_INPUTS = {"instants.txt": "2000-06-21T12:00:00Z\n2000-12-21T12:00:00Z\n"}
 
-COMMAND_START = re.compile(r"^\s{4,}((build/|\.\./build/)?Kerbonix[-\w]*\s|mkdir\s|cd\s)")
+COMMAND_START = re.compile(r"^\s{4,}((build/|\.\./build/)?Kerbonix[-\w]*\s|mkdir\s|cd\s|ncdump\s|python3\s)")
+PYTHON_BLOCK = re.compile(r"^\s*```python$")
 
 
 def readme_commands(readme):
-    """The commands of the README's code blocks, continuation lines joined."""
+    """The commands of the README's code blocks before its Python section, continuation
+    lines joined, each with its standard input: a ```python block is python3 reading it."""
     lines = readme.read_text(encoding="utf-8").split("\n")
+    lines = lines[:lines.index("## Python")]
     commands = []
     i = 0
     while i < len(lines):
-        if COMMAND_START.match(lines[i]) and lines[i].strip().split()[0] != "Kerbonix-batch":
+        if PYTHON_BLOCK.match(lines[i]):
+            block = []
+            i += 1
+            while lines[i].strip() != "```":
+                block.append(lines[i].strip())
+                i += 1
+            commands.append(("python3 -", "\n".join(block) + "\n"))
+        elif COMMAND_START.match(lines[i]) and lines[i].strip().split()[0] != "Kerbonix-batch":
             command = lines[i].strip()
             while command.endswith("\\"):
                 i += 1
                 command = command[:-1] + " " + lines[i].strip()
-            commands.append(command)
+            commands.append((command, "6\n"))
         i += 1
     return commands
 
@@ -61,9 +79,12 @@ def readme_file(readme, first_line):
 
 
 def run(command, directory, failures, stdin="6\n"):
+    if command.startswith("python3 "):
+        command = shlex.quote(sys.executable) + command[len("python3"):]
+    environment = dict(os.environ, MPLBACKEND="Agg")
     try:
         done = subprocess.run(command, shell=True, cwd=directory, input=stdin, capture_output=True, text=True,
-                              timeout=60, errors="replace")
+                              timeout=60, errors="replace", env=environment)
     except subprocess.TimeoutExpired:
         failures.append(f"{command}: still running after a minute")
         return ""
@@ -92,8 +113,8 @@ def main():
         commands = readme_commands(readme)
         if len(commands) < 20:
             failures.append(f"only {len(commands)} commands found in the README")
-        for command in commands:
-            run(command, root, failures)
+        for command, stdin in commands:
+            run(command, root, failures, stdin)
 
         for name, text in HELP_INPUTS.items():
             (work / name).write_text(text)
