@@ -1,7 +1,5 @@
 #include "batch/grid_run.h"
 
-#include <unistd.h>
-
 #include <memory>
 #include <optional>
 
@@ -11,13 +9,11 @@
 
 namespace kerbonix::batch {
 
-ValueNotes run_grid(const RunSetup& setup) {
+ValueNotes run_grid(const RunSetup& setup, int progress_terminal) {
   const ChunkPlan plan(setup.grid.extents(),
                        chunk_target(setup.quantity->cost, setup.grid.extents(), setup.orbits->evaluates_series()));
   const PointValues values(*setup.quantity, setup.settings, setup.grid, *setup.orbits, setup.so);
-  // Not over rows that go to the same terminal.
-  const bool terminal = isatty(STDERR_FILENO) == 1 && (setup.output || isatty(STDOUT_FILENO) != 1);
-  Progress progress(setup.grid.point_count(), terminal);
+  Progress progress(setup.grid.point_count(), progress_terminal);
 
   using files::OutputFile;
   std::optional<OutputFile> file;

@@ -1,5 +1,7 @@
 // Kerbonix-batch: the insolation computations of the menu programs from a command
 // line, over whole grids, into CSV or NetCDF, on every core.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <variant>
@@ -20,6 +22,12 @@ using namespace kerbonix::batch;
 
 void report(const std::string& message) { std::cerr << "Kerbonix-batch: " << kerbonix::cli::one_line(message) << '\n'; }
 
+// Standard error when it is a terminal, but not over rows that go to the same terminal.
+int progress_terminal(const RunSetup& setup) {
+  const bool terminal = isatty(STDERR_FILENO) == 1 && (setup.output || isatty(STDOUT_FILENO) != 1);
+  return terminal ? STDERR_FILENO : Progress::no_terminal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,7 +40,7 @@ int main(int argc, char** argv) {
     }
     const RunSetup setup = set_up_run(std::get<CommandLine>(parsed));
     for (const std::string& warning : setup.warnings) report(warning);
-    const ValueNotes notes = run_grid(setup);
+    const ValueNotes notes = run_grid(setup, progress_terminal(setup));
     const std::string hint = notes.without_orbit > 0 ? how_to_get_orbits(setup) : "";
     for (const std::string& line : note_lines(notes, setup.grid, *setup.quantity, hint)) {
       report(line);

@@ -47,7 +47,7 @@ TEST(ParallelRunThreads, EveryThreadCountWritesTheSameChunksInOrder) {
   const PointValues values(quantity_row(Quantity::daily_true), {}, grid, orbits, 1365.0);
   const ChunkPlan plan(grid.extents(), 7);
   RecordingWriter one;
-  Progress quiet(grid.point_count(), false);
+  Progress quiet(grid.point_count(), Progress::no_terminal);
   run_chunks(plan, values, one, 1, quiet);
   ASSERT_EQ(one.values_.size(), grid.point_count());
   for (unsigned threads : {2u, 8u, 64u}) {
@@ -63,7 +63,7 @@ TEST(ParallelRunThreads, AWriterFailureEndsTheRun) {
   const OrbitSource orbits(FixedOrbit{orbit_from_elements(0.0167, 23.44, 102.9)}, "fixed");
   const PointValues values(quantity_row(Quantity::daily_true), {}, grid, orbits, 1365.0);
   const ChunkPlan plan(grid.extents(), 3);
-  Progress quiet(grid.point_count(), false);
+  Progress quiet(grid.point_count(), Progress::no_terminal);
   for (unsigned threads : {1u, 8u}) {
     RecordingWriter failing(5);
     EXPECT_THROW(run_chunks(plan, values, failing, threads, quiet), BatchError) << threads;

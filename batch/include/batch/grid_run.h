@@ -3,15 +3,15 @@
 // bar while it lasts, and the output file renamed onto its target once complete.
 #pragma once
 
-#include <cstdint>
-
+#include "batch/progress.h"
 #include "batch/run_setup.h"
 #include "batch/value_notes.h"
 
 namespace kerbonix::batch {
 
-// Returns the notes of the run's values. Throws BatchError or
+// Returns the notes of the run's values; the progress bar goes to the terminal of
+// progress_terminal, or nowhere with Progress::no_terminal. Throws BatchError or
 // files::FileError; the unfinished output file is then removed.
-ValueNotes run_grid(const RunSetup& setup);
+ValueNotes run_grid(const RunSetup& setup, int progress_terminal);
 
 }  // namespace kerbonix::batch

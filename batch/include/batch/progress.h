@@ -1,5 +1,5 @@
-// A progress bar on standard error for runs that last more than about a second, shown
-// only when standard error is a terminal and cleared at the end.
+// A progress bar on a terminal for runs that last more than about a second, cleared at
+// the end.
 #pragma once
 
 #include <chrono>
@@ -9,8 +9,9 @@ namespace kerbonix::batch {
 
 class Progress {
  public:
-  // enabled: whether the bar may be shown at all (standard error is a terminal).
-  Progress(std::uint64_t total_points, bool enabled);
+  // The bar is drawn on the terminal of that descriptor; with no_terminal, never.
+  Progress(std::uint64_t total_points, int terminal_descriptor);
+  static constexpr int no_terminal = -1;
 
   void advance(std::uint64_t points);
   // Clears the bar, if it was shown.
@@ -22,7 +23,7 @@ class Progress {
   using Clock = std::chrono::steady_clock;
   std::uint64_t total_;
   std::uint64_t done_ = 0;
-  bool enabled_;
+  int terminal_;
   bool shown_ = false;
   Clock::time_point started_ = Clock::now();
   Clock::time_point drawn_{};
