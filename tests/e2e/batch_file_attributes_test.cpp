@@ -171,8 +171,8 @@ TEST_F(BatchFileAttributes, EveryQuantitysFileCarriesCfAttributesAndNoOthers) {
   }
 }
 
-// The unit of the dates is 1000 years for UDUNITS (and ka, an earlier choice, is an area:
-// a kilo-are). A year of UDUNITS is the tropical year, 365.242198781 days.
+// The unit of the dates is 1000 years for UDUNITS (ka would not do: UDUNITS reads it as an
+// area, a kilo-are). A year of UDUNITS is the tropical year, 365.242198781 days.
 TEST_F(BatchFileAttributes, UdunitsReadsTheTimeUnitAsAThousandYears) {
   write({"annual-global", "--dates", "-1,0"});
   const NetcdfFile file(dir_ / "grid.nc");

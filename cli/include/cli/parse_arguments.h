@@ -13,7 +13,7 @@
 
 namespace kerbonix::cli {
 
-// The options were stored into app's variables.
+// A command line that parsed: its options are in the app's variables.
 struct Parsed {};
 
 using ParseOutcome = std::variant<Parsed, InformationRequest, UsageError>;
