@@ -3,13 +3,12 @@
 #include "batch/run_setup.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <thread>
 
-#include "astro/utc_instant.h"
 #include "batch/batch_error.h"
 #include "batch/date_file.h"
+#include "batch/instant_list.h"
 #include "batch/run_attributes.h"
 #include "batch/solution_files.h"
 #include "batch/value_list.h"
@@ -23,55 +22,19 @@ namespace kerbonix::batch {
 
 namespace {
 
-std::vector<double> parsed_list(const std::string& option, const std::string& text, bool whole_numbers) {
-  ValueList parsed = whole_numbers ? parse_whole_number_list(text) : parse_value_list(text);
+std::vector<double> parsed_list(const std::string& option, ValueList parsed) {
   if (auto* fault = std::get_if<ListFault>(&parsed)) fail_usage(option + ": " + fault->message);
   return std::get<std::vector<double>>(std::move(parsed));
+}
+
+std::vector<double> parsed_list(const std::string& option, const std::string& text, bool whole_numbers) {
+  return parsed_list(option, whole_numbers ? parse_whole_number_list(text) : parse_value_list(text));
 }
 
 double parsed_number(const std::string& option, std::string_view text) {
   const std::optional<double> value = read_decimal(text);
   if (!value) fail_usage(option + ": " + in_quotes(text) + " is not a decimal number");
   return *value;
-}
-
-// The instants of a repeating interval Rn/START/DURATION: n instants from START, DURATION
-// apart; nothing for another text.
-std::optional<std::vector<double>> repeated_instants(std::string_view text) {
-  const std::vector<std::string_view> parts = split_at(text, '/');
-  if (parts.size() != 3 || !parts[0].starts_with('R')) return std::nullopt;
-  const std::optional<double> count = read_decimal(parts[0].substr(1));
-  const std::optional<double> start = read_instant(parts[1]);
-  const std::optional<double> step = read_utc_duration(parts[2]);
-  if (!count || !start || !step) return std::nullopt;
-  if (!(*count >= 1 && *count <= static_cast<double>(max_axis_values) && *count == std::floor(*count))) {
-    return std::nullopt;
-  }
-  std::vector<double> instants;
-  for (double k = 0; k < *count; ++k) instants.push_back(*start + k * *step);
-  if (std::isnan(utc_instant_after_2000(instants.back()).second)) return std::nullopt;  // beyond the year 9999
-  return instants;
-}
-
-// Comma-separated instants of UTC and repeating intervals, as seconds since 2000.
-std::vector<double> parsed_instants(const std::string& text) {
-  std::vector<double> instants;
-  for (std::string_view part : split_at(text, ',')) {
-    if (part.starts_with('R')) {
-      const std::optional<std::vector<double>> repeated = repeated_instants(part);
-      if (!repeated) {
-        fail_usage("--time: " + in_quotes(part) + " is not a repeating interval Rn/START/DURATION (R24/" +
-                   "2025-06-21T00:00Z/PT1H)");
-      }
-      instants.insert(instants.end(), repeated->begin(), repeated->end());
-      continue;
-    }
-    const std::optional<double> seconds = read_instant(part);
-    if (!seconds) fail_usage("--time: " + in_quotes(part) + " is not an instant of UTC YYYY-MM-DDThh:mm:ssZ");
-    instants.push_back(*seconds);
-  }
-  if (instants.size() > max_axis_values) fail_usage("--time: more than 100000000 instants");
-  return instants;
 }
 
 // The quantity's place axes from their options; options of other axes are refused. The
@@ -83,7 +46,9 @@ std::vector<Axis> place_axes(const CommandLine& line, const QuantityRow& quantit
     const std::optional<std::string>& text = line.*option.text;
     if (!text) fail_usage(std::string(quantity.name) + " needs " + std::string(option.option) + " LIST");
     if (grid_axis(kind).utc_instants) {
-      axes.push_back({kind, text->starts_with('@') ? std::vector<double>{} : parsed_instants(*text)});
+      axes.push_back({kind, text->starts_with('@')
+                                ? std::vector<double>{}
+                                : parsed_list(std::string(option.option), parse_instant_list(*text))});
     } else {
       axes.push_back({kind, parsed_list(std::string(option.option), *text, grid_axis(kind).whole_numbers)});
     }
