@@ -196,7 +196,7 @@ const AxisOption& axis_option(GridAxis axis) { return axis_options[static_cast<s
 
 std::string setting_option(Setting setting) { return "--" + std::string(setting_row(setting).name); }
 
-std::variant<CommandLine, InformationRequest> parse_command_line(const std::vector<std::string>& arguments) {
+std::variant<CommandLine, cli::InformationRequest> parse_command_line(const std::vector<std::string>& arguments) {
   CommandLine line;
   CLI::App app(description(), "Kerbonix-batch");
   app.footer(examples());
@@ -257,9 +257,7 @@ std::variant<CommandLine, InformationRequest> parse_command_line(const std::vect
       ->type_name("N");
 
   const cli::ParseOutcome outcome = cli::parse_arguments(app, arguments);
-  if (const auto* information = std::get_if<cli::InformationRequest>(&outcome)) {
-    return InformationRequest{information->text};
-  }
+  if (const auto* information = std::get_if<cli::InformationRequest>(&outcome)) return *information;
   if (const auto* error = std::get_if<cli::UsageError>(&outcome)) fail_usage(error->message);
   line.history = history_of(arguments);
   return line;

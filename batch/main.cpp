@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   kerbonix::files::remove_unfinished_files_on_signals();
   try {
     const auto parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto* information = std::get_if<InformationRequest>(&parsed)) {
+    if (const auto* information = std::get_if<kerbonix::cli::InformationRequest>(&parsed)) {
       if (const auto failure = kerbonix::cli::write_standard_output(information->text)) fail_data(*failure);
       return 0;
     }

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/command_line_outcome.h"
 #include "output_format/grid_files.h"
 #include "quantities/settings.h"
 
@@ -54,13 +55,8 @@ const AxisOption& axis_option(GridAxis axis);
 // The option of a setting: --from for from.
 std::string setting_option(Setting setting);
 
-// What --help and --version print on standard output.
-struct InformationRequest {
-  std::string text;
-};
-
 // The arguments after the program's name. Throws BatchError (usage) for a command line
 // that CLI11 does not accept.
-std::variant<CommandLine, InformationRequest> parse_command_line(const std::vector<std::string>& arguments);
+std::variant<CommandLine, cli::InformationRequest> parse_command_line(const std::vector<std::string>& arguments);
 
 }  // namespace kerbonix::batch
