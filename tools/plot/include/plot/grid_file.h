@@ -1,4 +1,4 @@
-// Which input files are Kerbonix-batch grids, and the chart of one.
+// Which input files are Kerbonix-batch grids, and the chart of one or more of them.
 #pragma once
 
 #include <filesystem>
