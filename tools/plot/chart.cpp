@@ -14,12 +14,12 @@ constexpr const char* line_axis_label = "Line number in the file (no dates in a 
 constexpr const char* insolation_axis_label = "Insolation (W/m²)";
 constexpr const char* generic_title = "Insolation";
 
-bool descriptions_repeat(const std::vector<NamedOutputFile>& files, const std::string& description) {
+bool descriptions_repeat(const std::vector<NamedMenuOutputFile>& files, const std::string& description) {
   return std::count_if(files.begin(), files.end(),
-                       [&](const NamedOutputFile& file) { return file.content.description == description; }) > 1;
+                       [&](const NamedMenuOutputFile& file) { return file.content.description == description; }) > 1;
 }
 
-std::string series_label(const std::vector<NamedOutputFile>& files, const NamedOutputFile& file) {
+std::string series_label(const std::vector<NamedMenuOutputFile>& files, const NamedMenuOutputFile& file) {
   const std::string file_name = file.path.filename().string();
   const std::string& description = file.content.description;
   if (description.empty()) return file_name;
@@ -27,18 +27,18 @@ std::string series_label(const std::vector<NamedOutputFile>& files, const NamedO
   return description;
 }
 
-std::string chart_title(const std::vector<NamedOutputFile>& files) {
+std::string chart_title(const std::vector<NamedMenuOutputFile>& files) {
   const std::string& first = files.front().content.description;
   const bool shared = std::all_of(files.begin(), files.end(),
-                                  [&](const NamedOutputFile& file) { return file.content.description == first; });
+                                  [&](const NamedMenuOutputFile& file) { return file.content.description == first; });
   return shared && !first.empty() ? first : generic_title;
 }
 
 }  // namespace
 
-Chart build_chart(const std::vector<NamedOutputFile>& files) {
+Chart build_chart(const std::vector<NamedMenuOutputFile>& files) {
   const Layout layout = files.front().content.layout;
-  for (const NamedOutputFile& file : files) {
+  for (const NamedMenuOutputFile& file : files) {
     if (file.content.layout != layout) {
       throw PlotError("cannot plot bare and headed output files on one chart (" + files.front().path.string() +
                       " and " + file.path.string() + ")");
@@ -48,7 +48,7 @@ Chart build_chart(const std::vector<NamedOutputFile>& files) {
   chart.title = chart_title(files);
   chart.x_label = layout == Layout::headed ? time_axis_label : line_axis_label;
   chart.y_label = insolation_axis_label;
-  for (const NamedOutputFile& file : files) {
+  for (const NamedMenuOutputFile& file : files) {
     chart.series.push_back({series_label(files, file), split_into_runs(file.content.samples),
                             file.content.too_wide_count, missing_ends(file.content.samples)});
   }

@@ -15,7 +15,7 @@
 #include "plot/chart.h"
 #include "plot/command_line.h"
 #include "plot/grid_file.h"
-#include "plot/output_file.h"
+#include "plot/menu_output_file.h"
 #include "plot/plot_error.h"
 #include "plot/svg_chart.h"
 
@@ -54,9 +54,9 @@ std::string chart_of(const kerbonix::plot::PlotOptions& options) {
   if (options.column) {
     throw PlotUsageError("--column picks a value of a CSV or NetCDF grid; the menu programs' files have one");
   }
-  std::vector<NamedOutputFile> files;
+  std::vector<NamedMenuOutputFile> files;
   for (const auto& path : options.input_files) {
-    files.push_back({path, read_output_file(path)});
+    files.push_back({path, read_menu_output_file(path)});
     if (files.back().content.dates_repeat) {
       report("warning: " + path.string() +
              ": dates repeat (the date column holds whole thousands of years), so the curve shows steps");

@@ -9,11 +9,11 @@
 namespace kerbonix::plot {
 namespace {
 
-NamedOutputFile headed(const char* path, const char* description) {
-  return {path, OutputFile{Layout::headed, description, {{-1, 400}, {0, 410}}, 0}};
+NamedMenuOutputFile headed(const char* path, const char* description) {
+  return {path, MenuOutputFile{Layout::headed, description, {{-1, 400}, {0, 410}}, 0}};
 }
 
-NamedOutputFile bare(const char* path) { return {path, OutputFile{Layout::bare, "", {{1, 400}, {2, 410}}, 0}}; }
+NamedMenuOutputFile bare(const char* path) { return {path, MenuOutputFile{Layout::bare, "", {{1, 400}, {2, 410}}, 0}}; }
 
 std::vector<std::string> labels(const Chart& chart) {
   std::vector<std::string> result;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plot/grid_axis.h"
-#include "plot/output_file.h"
+#include "plot/menu_output_file.h"
 #include "plot/series.h"
 
 namespace kerbonix::plot {
@@ -29,13 +29,13 @@ struct Chart {
   std::optional<GridAxis> x_axis = std::nullopt;  // a grid's axis: the ticks read as its values
 };
 
-struct NamedOutputFile {
+struct NamedMenuOutputFile {
   std::filesystem::path path;
-  OutputFile content;
+  MenuOutputFile content;
 };
 
 // The chart of the files, in their order; throws PlotError when headed and
 // bare files are mixed, since their horizontal axes differ.
-Chart build_chart(const std::vector<NamedOutputFile>& files);
+Chart build_chart(const std::vector<NamedMenuOutputFile>& files);
 
 }  // namespace kerbonix::plot

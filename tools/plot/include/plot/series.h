@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "plot/output_file.h"
+#include "plot/menu_output_file.h"
 
 namespace kerbonix::plot {
 

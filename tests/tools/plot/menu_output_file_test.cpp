@@ -1,6 +1,6 @@
 // Reading output files: the layout and run description from the header, the
 // samples of the data lines, gaps, too-wide fields and what is rejected.
-#include "plot/output_file.h"
+#include "plot/menu_output_file.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ struct HeaderCase {
   const char* description;
 };
 
-TEST(OutputFile, DescribesTheRunOfEachHeadedKind) {
+TEST(MenuOutputFile, DescribesTheRunOfEachHeadedKind) {
   const HeaderCase cases[] = {
       {testing::true_longitude_header(), "65° N, true longitude 90°"},
       {{testing::mean_longitude_heading, testing::number_line(-65, 180), column_heading}, "65° S, mean longitude 180°"},
@@ -71,7 +71,7 @@ TEST(OutputFile, DescribesTheRunOfEachHeadedKind) {
   for (const HeaderCase& c : cases) {
     std::vector<std::string> lines = c.header;
     lines.push_back(testing::data_line(-1000, 479.38));
-    const OutputFile file = parse_output_file(crlf_lines(lines));
+    const MenuOutputFile file = parse_menu_output_file(crlf_lines(lines));
     EXPECT_EQ(file.layout, Layout::headed) << c.description;
     EXPECT_EQ(file.description, c.description);
     ASSERT_EQ(file.samples.size(), 1u) << c.description;
@@ -80,20 +80,20 @@ TEST(OutputFile, DescribesTheRunOfEachHeadedKind) {
   }
 }
 
-TEST(OutputFile, AcceptsAHeaderReencodedToUtf8AndLinesWithoutCr) {
-  const OutputFile file = parse_output_file(" Latitude(\xC2\xB0)       Month\n" + testing::number_line(65, 7) + "\n" +
-                                            column_heading + "\n");
+TEST(MenuOutputFile, AcceptsAHeaderReencodedToUtf8AndLinesWithoutCr) {
+  const MenuOutputFile file = parse_menu_output_file(" Latitude(\xC2\xB0)       Month\n" + testing::number_line(65, 7) +
+                                                     "\n" + column_heading + "\n");
   EXPECT_EQ(file.description, "65° N, month 7");
   EXPECT_TRUE(file.samples.empty());
 }
 
-TEST(OutputFile, ReadsDatesValuesGapsAndTooWideFields) {
+TEST(MenuOutputFile, ReadsDatesValuesGapsAndTooWideFields) {
   std::vector<std::string> lines = testing::true_longitude_header();
   // Blank, the date field of 10 and the value field of 20 characters.
   lines.insert(lines.end(), {"     -1000.              479.38", "         0.              480.00",
                              "         1.                 NaN", "         2.********************",
                              " **********              481.50", "         3.              482.25"});
-  const OutputFile file = parse_output_file(crlf_lines(lines));
+  const MenuOutputFile file = parse_menu_output_file(crlf_lines(lines));
   EXPECT_EQ(file.too_wide_count, 2u);
   ASSERT_EQ(file.samples.size(), 4u);
   EXPECT_DOUBLE_EQ(file.samples[1].x, 0.0);
@@ -103,8 +103,8 @@ TEST(OutputFile, ReadsDatesValuesGapsAndTooWideFields) {
   EXPECT_DOUBLE_EQ(file.samples[3].y, 482.25);
 }
 
-TEST(OutputFile, NumbersBareLinesFromOne) {
-  const OutputFile file = parse_output_file(
+TEST(MenuOutputFile, NumbersBareLinesFromOne) {
+  const MenuOutputFile file = parse_menu_output_file(
       crlf_lines({"              479.38", "                 NaN", "********************", "              401.07"}));
   EXPECT_EQ(file.layout, Layout::bare);
   EXPECT_TRUE(file.description.empty());
@@ -122,7 +122,7 @@ struct RejectedCase {
   const char* line_named;
 };
 
-TEST(OutputFile, RejectsWhatTheProgramsDoNotWrite) {
+TEST(MenuOutputFile, RejectsWhatTheProgramsDoNotWrite) {
   const RejectedCase cases[] = {
       {"plain text", "hello world\r\n", "line 1 "},
       {"a value with a trailing blank", "              479.38 \r\n", "line 1 "},
@@ -138,7 +138,7 @@ TEST(OutputFile, RejectsWhatTheProgramsDoNotWrite) {
   };
   for (const RejectedCase& c : cases) {
     try {
-      parse_output_file(c.bytes);
+      parse_menu_output_file(c.bytes);
       ADD_FAILURE() << c.what << " was accepted";
     } catch (const PlotError& error) {
       const std::string message = error.what();
@@ -148,11 +148,11 @@ TEST(OutputFile, RejectsWhatTheProgramsDoNotWrite) {
   }
 }
 
-TEST(OutputFile, ReadingNamesTheFileInEveryFailure) {
+TEST(MenuOutputFile, ReadingNamesTheFileInEveryFailure) {
   const kerbonix::testing::ScratchDirectory directory;
   const auto expect_failure = [](const std::filesystem::path& path, const std::string& reason) {
     try {
-      read_output_file(path);
+      read_menu_output_file(path);
       ADD_FAILURE() << path << " was read";
     } catch (const PlotError& error) {
       const std::string message = error.what();

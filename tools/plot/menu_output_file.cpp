@@ -1,6 +1,6 @@
 // Lines end at LF, with the CR before it dropped. The layout is told by the
 // first line: a known header text, or a 20-character value field.
-#include "plot/output_file.h"
+#include "plot/menu_output_file.h"
 
 #include <cmath>
 
@@ -36,7 +36,7 @@ std::vector<std::string_view> split_lines(std::string_view bytes) {
 }
 
 // Adds the sample of one data line, or counts it when a field was too wide.
-void add_sample(OutputFile& file, const FieldValue& x, const FieldValue& y) {
+void add_sample(MenuOutputFile& file, const FieldValue& x, const FieldValue& y) {
   if (x.kind == FieldKind::too_wide || y.kind == FieldKind::too_wide) {
     ++file.too_wide_count;
     return;
@@ -44,7 +44,7 @@ void add_sample(OutputFile& file, const FieldValue& x, const FieldValue& y) {
   file.samples.push_back({x.number, y.number});
 }
 
-void read_bare_lines(const std::vector<std::string_view>& lines, OutputFile& file) {
+void read_bare_lines(const std::vector<std::string_view>& lines, MenuOutputFile& file) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::optional<FieldValue> value =
         lines[i].size() == bare_line_width ? parse_fixed_field(lines[i]) : std::nullopt;
@@ -55,7 +55,7 @@ void read_bare_lines(const std::vector<std::string_view>& lines, OutputFile& fil
   }
 }
 
-void read_data_lines(const std::vector<std::string_view>& lines, std::size_t first, OutputFile& file) {
+void read_data_lines(const std::vector<std::string_view>& lines, std::size_t first, MenuOutputFile& file) {
   std::optional<FieldValue> previous_date;
   for (std::size_t i = first; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
@@ -73,7 +73,7 @@ void read_data_lines(const std::vector<std::string_view>& lines, std::size_t fir
 }
 
 // Returns the index of the first data line.
-std::size_t read_header(const std::vector<std::string_view>& lines, RunKind kind, OutputFile& file) {
+std::size_t read_header(const std::vector<std::string_view>& lines, RunKind kind, MenuOutputFile& file) {
   if (kind == RunKind::annual_global) {
     file.description = *describe_run(kind, {});
     return 1;
@@ -87,9 +87,9 @@ std::size_t read_header(const std::vector<std::string_view>& lines, RunKind kind
 
 }  // namespace
 
-OutputFile parse_output_file(std::string_view bytes) {
+MenuOutputFile parse_menu_output_file(std::string_view bytes) {
   const std::vector<std::string_view> lines = split_lines(bytes);
-  OutputFile file;
+  MenuOutputFile file;
   if (lines.empty()) return file;
 
   if (const std::optional<RunKind> kind = run_kind_of_first_line(lines.front())) {
@@ -102,12 +102,12 @@ OutputFile parse_output_file(std::string_view bytes) {
   return file;
 }
 
-OutputFile read_output_file(const std::filesystem::path& path) {
+MenuOutputFile read_menu_output_file(const std::filesystem::path& path) {
   const std::string name = path.string();
   const std::string bytes = read_file_bytes(path);
-  OutputFile file;
+  MenuOutputFile file;
   try {
-    file = parse_output_file(bytes);
+    file = parse_menu_output_file(bytes);
   } catch (const PlotError& format_error) {
     throw PlotError(name + ": " + format_error.what());
   }

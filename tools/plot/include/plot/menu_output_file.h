@@ -1,5 +1,5 @@
-// Reading an output file of the insolation programs: its layout, the run it
-// describes and its series of (time or line number, insolation) samples.
+// Reading an output file of the menu programs (Kerbonix, Kerbonix-bare): its layout, the
+// run it describes and its series of (time or line number, insolation) samples.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +20,7 @@ struct Sample {
   double y;  // W/m²; not finite where the file holds no value for the date
 };
 
-struct OutputFile {
+struct MenuOutputFile {
   Layout layout = Layout::bare;
   std::string description;         // UTF-8 text such as "65° N, month 7"; empty when bare
   std::vector<Sample> samples;     // in file order
@@ -31,10 +31,10 @@ struct OutputFile {
 };
 
 // The content of a file; throws PlotError when it is not an output file.
-OutputFile parse_output_file(std::string_view bytes);
+MenuOutputFile parse_menu_output_file(std::string_view bytes);
 
 // Reads and parses a file; throws PlotError naming the file when it cannot be
 // read, is not an output file, or has no finite value at all.
-OutputFile read_output_file(const std::filesystem::path& path);
+MenuOutputFile read_menu_output_file(const std::filesystem::path& path);
 
 }  // namespace kerbonix::plot
