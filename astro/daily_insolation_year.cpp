@@ -3,8 +3,10 @@
 // latitude of the date shares; a step whose ends' slopes differ in sign holds a turning
 // point, found by Brent's method on the slope, and a step whose cubic through the ends'
 // values and slopes may turn twice is halved until it shows its turning points or
-// proves to hold none. The crossings of a level: Newton's method on each segment, kept
-// inside the segment's bracket by halving.
+// proves to hold none. The crossings of a level: the segment's bracket narrowed to the
+// step between shared days where the level is crossed, Newton's method from the root of
+// the cubic through the step's ends (their values and slopes), kept inside the bracket
+// by halving.
 #include "astro/daily_insolation_year.h"
 
 #include <algorithm>
@@ -22,15 +24,11 @@ constexpr double turning_point_width = 1e-9;
 constexpr double crossing_width = 1e-14;
 constexpr int halvings = 6;
 
-struct Sample {
-  double lambda;
-  DailyValue daily;
-};
-
 bool opposite(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
 
 // Whether the cubic with these end values and slopes over a step of length h has a
 // slope of the other sign, or zero, somewhere inside while both ends' slopes share a sign.
+template <class Sample>
 bool may_turn_twice(const Sample& left, const Sample& right) {
   const double h = right.lambda - left.lambda;
   const double d0 = h * left.daily.slope;
@@ -47,16 +45,41 @@ bool may_turn_twice(const Sample& left, const Sample& right) {
   return !opposite(least, d0) || least == 0;
 }
 
+// Where the cubic with these end values and slopes reaches level, between the ends whose
+// values lie on both sides of it: Newton's method on the cubic from the straight line
+// through the ends, the straight line's point where a step leaves the step.
+template <class Sample>
+double cubic_crossing(const Sample& left, const Sample& right, double level) {
+  const double h = right.lambda - left.lambda;
+  const double y0 = left.daily.value - level;
+  const double y1 = right.daily.value - level;
+  const double d0 = h * left.daily.slope;
+  const double d1 = h * right.daily.slope;
+  // p(t) = y0 + d0 t + b t^2 + c t^3 on [0, 1].
+  const double b = 3 * (y1 - y0) - 2 * d0 - d1;
+  const double c = d0 + d1 - 2 * (y1 - y0);
+  const double straight = y0 / (y0 - y1);
+  double t = straight;
+  for (int iteration = 0; iteration < 3; ++iteration) {
+    const double p = y0 + t * (d0 + t * (b + t * c));
+    const double dp = d0 + t * (2 * b + t * 3 * c);
+    const double next = t - p / dp;
+    if (!(next > 0 && next < 1)) return left.lambda + h * straight;
+    t = next;
+  }
+  return left.lambda + h * t;
+}
+
 }  // namespace
 
 DailyInsolationYear::DailyInsolationYear(YearIntegrals& year, double latitude)
     : year_(year), place_(year_place(latitude)) {
-  ends_ = polar_boundaries_between(0.0, 2 * pi, year.sun(), latitude);
-  ends_.insert(ends_.begin(), 0.0);
-  ends_.push_back(2 * pi);
+  std::vector<double> lambdas = polar_boundaries_between(0.0, 2 * pi, year.sun(), latitude);
+  lambdas.insert(lambdas.begin(), 0.0);
+  lambdas.push_back(2 * pi);
   const auto slope = [this](double lambda) { return at(lambda).slope; };
   const auto add_turning_point = [&](const Sample& left, const Sample& right) {
-    ends_.push_back(
+    lambdas.push_back(
         bracketed_root(slope, left.lambda, right.lambda, left.daily.slope, right.daily.slope, turning_point_width));
   };
   const auto sample_at = [this](double lambda) { return Sample{lambda, at(lambda)}; };
@@ -71,22 +94,64 @@ DailyInsolationYear::DailyInsolationYear(YearIntegrals& year, double latitude)
     }
   };
   const std::span<const OrbitDay> days = year.samples();
-  Sample previous{0.0, daily_value(days[0], place_)};
+  samples_.reserve(days.size());
+  samples_.push_back({0.0, daily_value(days[0], place_)});
   for (std::size_t j = 1; j < days.size(); ++j) {
     const double lambda = j + 1 == days.size() ? 2 * pi : 2 * pi * static_cast<double>(j) / YearIntegrals::sample_count;
-    const Sample next{lambda, daily_value(days[j], place_)};
-    look_into(previous, next, 0, look_into);
-    previous = next;
+    samples_.push_back({lambda, daily_value(days[j], place_)});
+    look_into(samples_[j - 1], samples_[j], 0, look_into);
   }
-  std::sort(ends_.begin(), ends_.end());
-  ends_.erase(std::unique(ends_.begin(), ends_.end()), ends_.end());
-  values_.reserve(ends_.size());
-  for (double lambda : ends_) values_.push_back(at(lambda).value);
+  std::sort(lambdas.begin(), lambdas.end());
+  lambdas.erase(std::unique(lambdas.begin(), lambdas.end()), lambdas.end());
+  ends_.reserve(lambdas.size());
+  for (double lambda : lambdas) ends_.push_back(sample_at(lambda));
 }
 
 DailyValue DailyInsolationYear::at(double lambda) const { return daily_value(lambda, year_.orbit(), place_); }
 
-double DailyInsolationYear::largest() const { return *std::max_element(values_.begin(), values_.end()); }
+double DailyInsolationYear::largest() const {
+  double top = 0.0;
+  for (const Sample& end : ends_) top = std::max(top, end.daily.value);
+  return top;
+}
+
+double DailyInsolationYear::crossing(std::size_t i, double level) const {
+  Sample left = ends_[i];
+  Sample right = ends_[i + 1];
+  const bool rising = left.daily.value < level;
+  // The shared days inside the segment; the first of them on the far side of the level.
+  const auto inside_from = std::upper_bound(samples_.begin(), samples_.end(), left.lambda,
+                                            [](double lambda, const Sample& s) { return lambda < s.lambda; });
+  const auto inside_to = std::lower_bound(inside_from, samples_.end(), right.lambda,
+                                          [](const Sample& s, double lambda) { return s.lambda < lambda; });
+  const auto far = std::partition_point(
+      inside_from, inside_to, [&](const Sample& s) { return rising ? s.daily.value < level : s.daily.value >= level; });
+  if (far != inside_to) right = *far;
+  if (far != inside_from) left = *(far - 1);
+  double a = left.lambda;
+  double b = right.lambda;
+  double gb = right.daily.value - level;
+  if (left.daily.value == level) return a;
+  if (gb == 0) return b;
+  double x = cubic_crossing(left, right, level);
+  if (!(x > a && x < b)) x = 0.5 * (a + b);
+  for (int iteration = 0; iteration < 100; ++iteration) {
+    const DailyValue daily = at(x);
+    const double g = daily.value - level;
+    if (g == 0) return x;
+    if (opposite(g, gb)) {
+      a = x;
+    } else {
+      b = x;
+      gb = g;
+    }
+    double next = x - g / daily.slope;
+    if (!(next > a && next < b)) next = 0.5 * (a + b);
+    if (std::fabs(next - x) <= crossing_width || !(a < next && next < b)) return next;
+    x = next;
+  }
+  return x;
+}
 
 std::vector<LongitudeInterval> DailyInsolationYear::at_or_above(double level) const {
   std::vector<LongitudeInterval> parts;
@@ -97,43 +162,17 @@ std::vector<LongitudeInterval> DailyInsolationYear::at_or_above(double level) co
       parts.push_back({from, to});
     }
   };
-  // The crossing in [a, b], where the excess over the level changes sign from ga to gb
-  // (or one of them is zero: the bracket's own end).
-  const auto crossing = [&](double a, double b, double ga, double gb) {
-    if (ga == 0) return a;
-    if (gb == 0) return b;
-    double x = a + (b - a) * (ga / (ga - gb));
-    for (int iteration = 0; iteration < 100; ++iteration) {
-      const DailyValue daily = at(x);
-      const double g = daily.value - level;
-      if (g == 0) return x;
-      if (opposite(g, gb)) {
-        a = x;
-      } else {
-        b = x;
-        gb = g;
-      }
-      double next = x - g / daily.slope;
-      if (!(next > a && next < b)) next = 0.5 * (a + b);
-      if (std::fabs(next - x) <= crossing_width || !(a < next && next < b)) return next;
-      x = next;
-    }
-    return x;
-  };
   for (std::size_t i = 0; i + 1 < ends_.size(); ++i) {
-    const double a = ends_[i];
-    const double b = ends_[i + 1];
-    const bool a_above = values_[i] >= level;
-    const bool b_above = values_[i + 1] >= level;
+    const double a = ends_[i].lambda;
+    const double b = ends_[i + 1].lambda;
+    const bool a_above = ends_[i].daily.value >= level;
+    const bool b_above = ends_[i + 1].daily.value >= level;
     if (a_above && b_above) {
       add(a, b);
-    } else if (a_above || b_above) {
-      const double x = crossing(a, b, values_[i] - level, values_[i + 1] - level);
-      if (a_above) {
-        add(a, x);
-      } else {
-        add(x, b);
-      }
+    } else if (a_above) {
+      add(a, crossing(i, level));
+    } else if (b_above) {
+      add(crossing(i, level), b);
     }
   }
   return parts;

@@ -1,5 +1,6 @@
 // The parts of the turn at or above the level, their gaps, and for each the energy by
-// integration and the time by Kepler's equation.
+// integration and the time by Kepler's equation; the parts on both sides of the turn's
+// start taken as one.
 #include "astro/level_seasons.h"
 
 #include <vector>
@@ -11,9 +12,19 @@ namespace kerbonix {
 
 namespace {
 
+// A part that ends the turn at 2 pi and one that begins it at 0 are one stretch of days:
+// integrated as one piece, from the last part's start to 2 pi past the first part's end.
+std::vector<LongitudeInterval> joined_across_the_turn(std::vector<LongitudeInterval> parts) {
+  if (parts.size() >= 2 && parts.front().from == 0.0 && parts.back().to == 2 * pi) {
+    parts.back().to = 2 * pi + parts.front().to;
+    parts.erase(parts.begin());
+  }
+  return parts;
+}
+
 SeasonTotals totals_over(const std::vector<LongitudeInterval>& parts, const DailyInsolationYear& year) {
   SeasonTotals totals;
-  for (const LongitudeInterval& part : parts) {
+  for (const LongitudeInterval& part : joined_across_the_turn(parts)) {
     totals.energy += year.integrals().energy_between(part.from, part.to, year.place());
     totals.days += days_between_true_longitudes(part.from, part.to, year.integrals().sun());
   }
@@ -36,7 +47,7 @@ std::vector<LongitudeInterval> gaps_of(const std::vector<LongitudeInterval>& par
 
 double days_at_or_above(const DailyInsolationYear& year, double level) {
   double days = 0.0;
-  for (const LongitudeInterval& part : year.at_or_above(level)) {
+  for (const LongitudeInterval& part : joined_across_the_turn(year.at_or_above(level))) {
     days += days_between_true_longitudes(part.from, part.to, year.integrals().sun());
   }
   return days;

@@ -118,7 +118,7 @@ void integrated_at(YearIntegrals& year, double latitude, const QuantitySettings&
 }
 
 void caloric_summer_at(YearIntegrals& year, double latitude, const QuantitySettings&, double* out, std::size_t) {
-  out[0] = received(caloric_half_years(year, latitude).summer_GJ_m2);
+  out[0] = received(caloric_summer(year, latitude));
 }
 
 void caloric_winter_at(YearIntegrals& year, double latitude, const QuantitySettings&, double* out, std::size_t) {

@@ -66,6 +66,23 @@ TEST(CaloricHalfYears, AgreesWithTheYearSummedInSteps) {
   }
 }
 
+TEST(CaloricHalfYears, TheSummerAloneIsTheSameDouble) {
+  // Lit winters, dark winters (the south pole of the recent orbit) and undefined places.
+  const Orbit orbit = testing::recent_orbit();
+  YearIntegrals year(sun_orbit(orbit), so);
+  for (double latitude = -91; latitude <= 90; latitude += 3.5) {
+    SCOPED_TRACE(latitude);
+    const double summer = caloric_half_years(year, radians(latitude)).summer_GJ_m2;
+    const double alone = caloric_summer(year, radians(latitude));
+    if (std::isnan(summer)) {
+      EXPECT_TRUE(std::isnan(alone));
+    } else {
+      EXPECT_EQ(alone, summer);
+    }
+  }
+  EXPECT_EQ(caloric_summer(year, -half_pi), caloric_half_years(year, -half_pi).summer_GJ_m2);
+}
+
 TEST(CaloricHalfYears, UndefinedPlacesGiveNan) {
   EXPECT_TRUE(std::isnan(caloric_half_years(testing::recent_orbit(), radians(-91), so).summer_GJ_m2));
   EXPECT_TRUE(std::isnan(caloric_half_years(testing::recent_orbit(), 0.3, -1.0).winter_GJ_m2));

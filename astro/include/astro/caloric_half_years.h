@@ -16,6 +16,9 @@ struct CaloricHalfYears {
 // polar night lasts half the year or more, the winter is dark and receives 0. NaN beyond
 // the poles, for so < 0 or an orbit that is not one.
 CaloricHalfYears caloric_half_years(YearIntegrals& year, double latitude_rad);
+// The summer alone, the same double as caloric_half_years gives, without the year's energy
+// where the winter is lit.
+double caloric_summer(YearIntegrals& year, double latitude_rad);
 CaloricHalfYears caloric_half_years(const Orbit& orbit, double latitude_rad, double so);
 
 }  // namespace kerbonix

@@ -34,12 +34,22 @@ class DailyInsolationYear {
   std::vector<LongitudeInterval> at_or_above(double level) const;
 
  private:
+  struct Sample {
+    double lambda;
+    DailyValue daily;
+  };
+
+  // Where the daily insolation crosses level inside segment i, whose ends lie on both
+  // sides of it.
+  double crossing(std::size_t i, double level) const;
+
   YearIntegrals& year_;
   YearPlace place_;
   // The segments' ends, from 0 to 2 pi: the starts and ends of polar day and night and
   // every turning point; the daily insolation is monotonic between two of them.
-  std::vector<double> ends_;
-  std::vector<double> values_;  // at each end
+  std::vector<Sample> ends_;
+  // At the days every latitude of the date shares, 0 to 2 pi.
+  std::vector<Sample> samples_;
 };
 
 }  // namespace kerbonix
