@@ -54,7 +54,7 @@ const std::array<StoredRule, clustered_rule_count>& rules() {
   static const std::array<StoredRule, clustered_rule_count> stored = [] {
     std::array<StoredRule, clustered_rule_count> made;
     for (int level = 0; level < clustered_rule_count; ++level) {
-      made[static_cast<std::size_t>(level)] = make_rule(6 << level);
+      made[static_cast<std::size_t>(level)] = make_rule(clustered_rule_points[level]);
     }
     return made;
   }();

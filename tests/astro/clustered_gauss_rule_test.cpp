@@ -18,7 +18,7 @@ TEST(ClusteredGaussRule, NodesInsideInOrderSymmetricWithWeightsAddingUpToTwo) {
   for (int level = 0; level < clustered_rule_count; ++level) {
     SCOPED_TRACE(level);
     const ClusteredRule rule = clustered_rule(level);
-    ASSERT_EQ(rule.nodes.size(), static_cast<std::size_t>(6 << level));
+    ASSERT_EQ(rule.nodes.size(), static_cast<std::size_t>(clustered_rule_points[level]));
     double sum = 0;
     for (std::size_t i = 0; i < rule.nodes.size(); ++i) {
       EXPECT_GT(rule.nodes[i], -1.0);
@@ -30,8 +30,9 @@ TEST(ClusteredGaussRule, NodesInsideInOrderSymmetricWithWeightsAddingUpToTwo) {
       EXPECT_GT(rule.weights[i], 0.0);
       sum += rule.weights[i];
     }
-    // The rule in theta of sin(theta) over [0, pi]: 2 within 5e-10 with 6 points.
-    EXPECT_NEAR(sum, 2.0, level == 0 ? 1e-9 : 1e-14);
+    // The rule in theta of sin(theta) over [0, pi]: 2 within 2e-12 with 7 points (the
+    // error term of the Gauss rule, pi^15 (7!)^4 / (15 (14!)^3) times at most 1).
+    EXPECT_NEAR(sum, 2.0, level == 0 ? 2e-12 : 1e-14);
   }
 }
 

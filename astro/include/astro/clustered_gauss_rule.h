@@ -10,14 +10,18 @@
 
 namespace kerbonix {
 
-inline constexpr int clustered_rule_count = 7;
+inline constexpr int clustered_rule_count = 11;
 
 struct ClusteredRule {
   std::span<const double> nodes;    // in [-1, 1]
   std::span<const double> weights;  // adding up to 2
 };
 
-// The rule of level 0 <= level < clustered_rule_count, of 6 * 2^level points.
+// The points of the rule of each level: about 1.5 times those of the level before, so
+// that a function needs at most half as many points again as it takes to converge.
+inline constexpr int clustered_rule_points[clustered_rule_count] = {7, 11, 16, 24, 36, 54, 81, 122, 183, 275, 412};
+
+// The rule of level 0 <= level < clustered_rule_count.
 ClusteredRule clustered_rule(int level);
 
 // What a sequence of rules gives: the last value, and whether it met the tolerance.
