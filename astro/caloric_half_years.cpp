@@ -6,7 +6,9 @@
 #include "astro/caloric_half_years.h"
 
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "astro/bracketed_root.h"
 #include "astro/daily_insolation_year.h"
@@ -22,6 +24,10 @@ namespace {
 // at the level), so an error e in the level moves it by e^2 times the days per unit of
 // level: far below a rounding.
 constexpr double level_width = 1e-9;
+// The estimated days' crossings are good to about 1e-7 rad: their level to a few 1e-8.
+constexpr double estimate_width = 1e-8;
+constexpr double bracket_margin = 1e-6;
+constexpr double level_bound_share = 1e-15;
 constexpr double least_share_by_difference = 0.1;
 
 // Energy in GJ/m2 of a half that lasts `days`, filled up to T/2 with days at the level.
@@ -29,24 +35,62 @@ double half_year_energy(const SeasonTotals& season, double level) {
   return (season.energy + level * (0.5 * year_days - season.days) * day_seconds) / 1e9;
 }
 
-// The summer's energy and the level dividing the year at a lit latitude; a NaN level
-// where polar night lasts half the year or more, so that every lit day is in the summer,
-// whose energy the caller takes from the whole year.
+// The summer's energy and the level dividing the year at a lit latitude, and a bracket
+// [low, high] of the exact level (as wide as the level's width where they are equal); a
+// NaN level where polar night lasts half the year or more, so that every lit day is in
+// the summer, whose energy the caller takes from the whole year.
 struct Division {
   double summer_GJ_m2;
   double level;
+  double low;
+  double high;
 };
 
+// The level from the estimated days first: where the exact days at a narrow bracket
+// around it lie on both sides of half the year, the secant level between them is kept
+// if the bracket's width times the days it misses (the most that filling up the half at
+// the level can move its energy) is far below a rounding of the summer's energy, which
+// is at least the level times half the year; else Brent's method finishes the level.
+// Where the estimate brackets nothing, Brent's method over every level that is lit.
 Division divide(const DailyInsolationYear& year, double top) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   // A day is lit when its insolation is positive: at least the smallest positive double.
   const double lit = std::numeric_limits<double>::denorm_min();
-  const auto excess_days = [&year](double level) { return days_at_or_above(year, level) - 0.5 * year_days; };
+  const SunOrbit& sun = year.integrals().sun();
+  const auto excess_of = [&sun](const std::vector<LongitudeInterval>& parts) {
+    return days_over(parts, sun) - 0.5 * year_days;
+  };
+  const auto excess_days = [&](double level) { return excess_of(year.at_or_above(level)); };
+  const auto estimated_excess = [&](double level) { return excess_of(year.estimated_at_or_above(level)); };
+  const auto finished = [&](double low, double high, double low_excess, double high_excess) {
+    const double level = bracketed_root(excess_days, low, high, low_excess, high_excess, level_width * top);
+    return Division{half_year_energy(season_at_or_above(year, level), level), level, low, high};
+  };
+  const double estimated_lit = estimated_excess(lit);
+  const double estimated_top = estimated_excess(top);
+  if (estimated_lit > 0 && estimated_top < 0) {
+    const double guess = bracketed_root(estimated_excess, lit, top, estimated_lit, estimated_top, estimate_width * top);
+    const double low = std::max(lit, guess - bracket_margin * top);
+    const double high = std::min(top, guess + bracket_margin * top);
+    const double low_excess = excess_days(low);
+    const double high_excess = excess_days(high);
+    if (low_excess > 0 && high_excess < 0) {
+      const double secant = low + (high - low) * (low_excess / (low_excess - high_excess));
+      const std::vector<LongitudeInterval> parts = year.at_or_above(secant);
+      const double secant_excess = excess_of(parts);
+      if ((high - low) * std::fabs(secant_excess) <= level_bound_share * secant * 0.5 * year_days) {
+        return {half_year_energy(season_over(parts, year), secant), secant, low, high};
+      }
+      if (secant_excess > 0) return finished(secant, high, secant_excess, high_excess);
+      return finished(low, secant, low_excess, secant_excess);
+    }
+  }
   const double lit_excess = excess_days(lit);
-  if (lit_excess <= 0) return {0.0, std::numeric_limits<double>::quiet_NaN()};
+  if (lit_excess <= 0) return {0.0, nan, nan, nan};
   const double top_excess = excess_days(top);
-  double level = top;  // the largest value lasting half the year or more: a flat year
-  if (top_excess < 0) level = bracketed_root(excess_days, lit, top, lit_excess, top_excess, level_width * top);
-  return {half_year_energy(season_at_or_above(year, level), level), level};
+  // The largest value lasting half the year or more: a flat year.
+  if (top_excess >= 0) return {half_year_energy(season_at_or_above(year, top), top), top, top, top};
+  return finished(lit, top, lit_excess, top_excess);
 }
 
 }  // namespace
@@ -72,7 +116,14 @@ CaloricHalfYears caloric_half_years(YearIntegrals& integrals, double latitude_ra
   if (std::isnan(division.level)) return {year_energy, 0.0};
   const double winter = year_energy - division.summer_GJ_m2;
   if (winter >= least_share_by_difference * year_energy) return {division.summer_GJ_m2, winter};
-  return {division.summer_GJ_m2, half_year_energy(season_below(year, division.level), division.level)};
+  // A winter of little energy is its own integral: at the level to its full width.
+  double level = division.level;
+  if (division.low < division.high) {
+    const auto excess_days = [&year](double at) { return days_at_or_above(year, at) - 0.5 * year_days; };
+    level = bracketed_root(excess_days, division.low, division.high, excess_days(division.low),
+                           excess_days(division.high), level_width * top);
+  }
+  return {division.summer_GJ_m2, half_year_energy(season_below(year, level), level)};
 }
 
 CaloricHalfYears caloric_half_years(const Orbit& orbit, double latitude_rad, double so) {

@@ -115,25 +115,29 @@ double DailyInsolationYear::largest() const {
   return top;
 }
 
-double DailyInsolationYear::crossing(std::size_t i, double level) const {
-  Sample left = ends_[i];
-  Sample right = ends_[i + 1];
-  const bool rising = left.daily.value < level;
+DailyInsolationYear::Step DailyInsolationYear::crossing_step(std::size_t i, double level) const {
+  Step step{ends_[i], ends_[i + 1]};
+  const bool rising = step.left.daily.value < level;
   // The shared days inside the segment; the first of them on the far side of the level.
-  const auto inside_from = std::upper_bound(samples_.begin(), samples_.end(), left.lambda,
+  const auto inside_from = std::upper_bound(samples_.begin(), samples_.end(), step.left.lambda,
                                             [](double lambda, const Sample& s) { return lambda < s.lambda; });
-  const auto inside_to = std::lower_bound(inside_from, samples_.end(), right.lambda,
+  const auto inside_to = std::lower_bound(inside_from, samples_.end(), step.right.lambda,
                                           [](const Sample& s, double lambda) { return s.lambda < lambda; });
   const auto far = std::partition_point(
       inside_from, inside_to, [&](const Sample& s) { return rising ? s.daily.value < level : s.daily.value >= level; });
-  if (far != inside_to) right = *far;
-  if (far != inside_from) left = *(far - 1);
-  double a = left.lambda;
-  double b = right.lambda;
-  double gb = right.daily.value - level;
-  if (left.daily.value == level) return a;
+  if (far != inside_to) step.right = *far;
+  if (far != inside_from) step.left = *(far - 1);
+  return step;
+}
+
+double DailyInsolationYear::crossing(std::size_t i, double level) const {
+  const Step step = crossing_step(i, level);
+  double a = step.left.lambda;
+  double b = step.right.lambda;
+  double gb = step.right.daily.value - level;
+  if (step.left.daily.value == level) return a;
   if (gb == 0) return b;
-  double x = cubic_crossing(left, right, level);
+  double x = cubic_crossing(step.left, step.right, level);
   if (!(x > a && x < b)) x = 0.5 * (a + b);
   for (int iteration = 0; iteration < 100; ++iteration) {
     const DailyValue daily = at(x);
@@ -153,7 +157,8 @@ double DailyInsolationYear::crossing(std::size_t i, double level) const {
   return x;
 }
 
-std::vector<LongitudeInterval> DailyInsolationYear::at_or_above(double level) const {
+template <class CrossingAt>
+std::vector<LongitudeInterval> DailyInsolationYear::parts_at_or_above(double level, CrossingAt&& crossing_at) const {
   std::vector<LongitudeInterval> parts;
   const auto add = [&parts](double from, double to) {
     if (!parts.empty() && parts.back().to == from) {
@@ -170,12 +175,23 @@ std::vector<LongitudeInterval> DailyInsolationYear::at_or_above(double level) co
     if (a_above && b_above) {
       add(a, b);
     } else if (a_above) {
-      add(a, crossing(i, level));
+      add(a, crossing_at(i));
     } else if (b_above) {
-      add(crossing(i, level), b);
+      add(crossing_at(i), b);
     }
   }
   return parts;
+}
+
+std::vector<LongitudeInterval> DailyInsolationYear::at_or_above(double level) const {
+  return parts_at_or_above(level, [&](std::size_t i) { return crossing(i, level); });
+}
+
+std::vector<LongitudeInterval> DailyInsolationYear::estimated_at_or_above(double level) const {
+  return parts_at_or_above(level, [&](std::size_t i) {
+    const Step step = crossing_step(i, level);
+    return cubic_crossing(step.left, step.right, level);
+  });
 }
 
 }  // namespace kerbonix

@@ -22,15 +22,6 @@ std::vector<LongitudeInterval> joined_across_the_turn(std::vector<LongitudeInter
   return parts;
 }
 
-SeasonTotals totals_over(const std::vector<LongitudeInterval>& parts, const DailyInsolationYear& year) {
-  SeasonTotals totals;
-  for (const LongitudeInterval& part : joined_across_the_turn(parts)) {
-    totals.energy += year.integrals().energy_between(part.from, part.to, year.place());
-    totals.days += days_between_true_longitudes(part.from, part.to, year.integrals().sun());
-  }
-  return totals;
-}
-
 // The rest of the turn from 0 to 2 pi.
 std::vector<LongitudeInterval> gaps_of(const std::vector<LongitudeInterval>& parts) {
   std::vector<LongitudeInterval> gaps;
@@ -45,20 +36,37 @@ std::vector<LongitudeInterval> gaps_of(const std::vector<LongitudeInterval>& par
 
 }  // namespace
 
-double days_at_or_above(const DailyInsolationYear& year, double level) {
+double days_over(const std::vector<LongitudeInterval>& parts, const SunOrbit& sun) {
   double days = 0.0;
-  for (const LongitudeInterval& part : joined_across_the_turn(year.at_or_above(level))) {
-    days += days_between_true_longitudes(part.from, part.to, year.integrals().sun());
+  for (const LongitudeInterval& part : joined_across_the_turn(parts)) {
+    days += days_between_true_longitudes(part.from, part.to, sun);
   }
   return days;
 }
 
+SeasonTotals season_over(const std::vector<LongitudeInterval>& parts, const DailyInsolationYear& year) {
+  SeasonTotals totals;
+  for (const LongitudeInterval& part : joined_across_the_turn(parts)) {
+    totals.energy += year.integrals().energy_between(part.from, part.to, year.place());
+    totals.days += days_between_true_longitudes(part.from, part.to, year.integrals().sun());
+  }
+  return totals;
+}
+
+double days_at_or_above(const DailyInsolationYear& year, double level) {
+  return days_over(year.at_or_above(level), year.integrals().sun());
+}
+
+double estimated_days_at_or_above(const DailyInsolationYear& year, double level) {
+  return days_over(year.estimated_at_or_above(level), year.integrals().sun());
+}
+
 SeasonTotals season_at_or_above(const DailyInsolationYear& year, double level) {
-  return totals_over(year.at_or_above(level), year);
+  return season_over(year.at_or_above(level), year);
 }
 
 SeasonTotals season_below(const DailyInsolationYear& year, double level) {
-  return totals_over(gaps_of(year.at_or_above(level)), year);
+  return season_over(gaps_of(year.at_or_above(level)), year);
 }
 
 }  // namespace kerbonix

@@ -32,6 +32,10 @@ class DailyInsolationYear {
   // The parts of the turn from 0 to 2 pi where the daily insolation is at least level,
   // in increasing order; parts that touch are joined.
   std::vector<LongitudeInterval> at_or_above(double level) const;
+  // The same parts with each crossing where the cubic through the shared days around it
+  // (their values and slopes) reaches the level: without an evaluation, and good to
+  // about 1e-7 rad away from the starts and ends of polar day and night.
+  std::vector<LongitudeInterval> estimated_at_or_above(double level) const;
 
  private:
   struct Sample {
@@ -39,9 +43,18 @@ class DailyInsolationYear {
     DailyValue daily;
   };
 
-  // Where the daily insolation crosses level inside segment i, whose ends lie on both
-  // sides of it.
+  struct Step {
+    Sample left;
+    Sample right;
+  };
+  // The step between shared days inside segment i, whose ends lie on both sides of the
+  // level, where the level is crossed; a segment's end stands for the shared day beyond it.
+  Step crossing_step(std::size_t i, double level) const;
+  // Where the daily insolation crosses level inside segment i, exactly.
   double crossing(std::size_t i, double level) const;
+  // The parts at or above the level, with their crossings from crossing_at(i, level).
+  template <class CrossingAt>
+  std::vector<LongitudeInterval> parts_at_or_above(double level, CrossingAt&& crossing_at) const;
 
   YearIntegrals& year_;
   YearPlace place_;
