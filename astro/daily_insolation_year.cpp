@@ -150,8 +150,11 @@ double DailyInsolationYear::crossing(std::size_t i, double level) const {
       gb = g;
     }
     double next = x - g / daily.slope;
+    // A Newton step within the width ends the search, also where it falls on the side of
+    // the bracket that x has just become (the root within a rounding of x).
+    if (std::fabs(next - x) <= crossing_width) return std::clamp(next, a, b);
     if (!(next > a && next < b)) next = 0.5 * (a + b);
-    if (std::fabs(next - x) <= crossing_width || !(a < next && next < b)) return next;
+    if (!(a < next && next < b)) return next;
     x = next;
   }
   return x;
