@@ -6,6 +6,7 @@
 // day or night the quarter is one piece whose nodes every such latitude shares.
 #include "astro/year_integrals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -54,12 +55,17 @@ double YearIntegrals::circular_piece(double a, double b, const YearPlace& place)
   const auto at = [&](double lambda) {
     return circular_daily(solar_day(std::sin(lambda), orbit_.sin_obliquity), place);
   };
-  return piece_integral([&](int, std::size_t, double lambda) { return at(lambda); }, at, a, b, tolerance_,
-                        first_level_);
+  // A piece of at most a sixteenth of a turn is nearly a polynomial of low degree: its
+  // rules start two levels lower.
+  const int first_level = b - a <= 0.125 * pi ? std::max(0, first_level_ - 2) : first_level_;
+  return piece_integral([&](int, std::size_t, double lambda) { return at(lambda); }, at, a, b, tolerance_, first_level);
 }
 
 double YearIntegrals::energy_between(double lambda1, double lambda2, const YearPlace& place) {
   if (lambda2 < lambda1) return -energy_between(lambda2, lambda1, place);
+  if (lambda2 - lambda1 >= half_pi && !has_polar_day_or_night(place)) {
+    return energy_of(circular_by_quarters(lambda1, lambda2, place));
+  }
   std::vector<double> ends = polar_boundaries_between(lambda1, lambda2, orbit_.sun, place.latitude);
   ends.insert(ends.begin(), lambda1);
   ends.push_back(lambda2);
@@ -68,35 +74,66 @@ double YearIntegrals::energy_between(double lambda1, double lambda2, const YearP
   return energy_of(integral);
 }
 
-double YearIntegrals::year_energy(const YearPlace& place) {
+bool YearIntegrals::has_polar_day_or_night(const YearPlace& place) const {
+  return std::fabs(place.cos_latitude / orbit_.sin_obliquity) < 1;
+}
+
+// Without polar day or night the daily insolation at the declinations +delta and -delta
+// differs by pi sin(latitude) sin(delta) (the hour angles H and pi - H have one sine):
+// the quarters of the first half-turn, where sin(lambda) > 0, and of the second hold
+// (S + D) / 2 and (S - D) / 2, S the quarter of both signs and D the integral of
+// pi sin(latitude) sin(obliquity) sin(lambda) over [0, pi/2].
+double YearIntegrals::circular_by_quarters(double lambda1, double lambda2, const YearPlace& place) {
+  const double both = both_signs_quarter(place);
+  const double difference = pi * place.sin_latitude * orbit_.sin_obliquity;
+  const double halves[2] = {0.5 * (both + difference), 0.5 * (both - difference)};
+  const auto quarter = [&halves](double k) { return halves[k - 4 * std::floor(k / 4) < 2 ? 0 : 1]; };
+  // The part of quarter k from a to b, one of its ends: the piece itself when it is at
+  // most half the quarter, else the quarter less the rest.
+  const auto part_of_quarter = [&](double k, double a, double b) {
+    if (b - a <= 0.25 * pi) return circular_piece(a, b, place);
+    const double start = k * half_pi;
+    const double end = (k + 1) * half_pi;
+    return quarter(k) - (a == start ? circular_piece(b, end, place) : circular_piece(start, a, place));
+  };
+  const double first = std::ceil(lambda1 / half_pi);
+  const double last = std::floor(lambda2 / half_pi);
+  double integral = 0.0;
+  if (lambda1 < first * half_pi) integral += part_of_quarter(first - 1, lambda1, first * half_pi);
+  for (double k = first; k < last; ++k) integral += quarter(k);
+  if (last * half_pi < lambda2) integral += part_of_quarter(last, last * half_pi, lambda2);
+  return integral;
+}
+
+double YearIntegrals::both_signs_quarter(const YearPlace& place) {
   const auto both = [&](double lambda) {
     return circular_daily_both_signs(solar_day(std::sin(lambda), orbit_.sin_obliquity), place);
   };
-  const double ratio = std::fabs(place.cos_latitude / orbit_.sin_obliquity);
-  double quarter = 0.0;
-  if (ratio < 1) {
+  if (has_polar_day_or_night(place)) {
     // Polar day or night: the quarter cut where it starts.
-    const double boundary = std::asin(ratio);
+    const double boundary = std::asin(std::fabs(place.cos_latitude / orbit_.sin_obliquity));
+    double quarter = 0.0;
     for (const auto& [a, b] : {std::pair{0.0, boundary}, std::pair{boundary, half_pi}}) {
       quarter += piece_integral([&](int, std::size_t, double lambda) { return both(lambda); }, both, a, b, tolerance_,
                                 first_level_);
     }
-  } else {
-    const auto shared = [&](int level, std::size_t i, double) {
-      std::vector<SolarDay>& days = quarter_days_[static_cast<std::size_t>(level)];
-      if (days.empty()) {
-        const ClusteredRule rule = clustered_rule(level);
-        days.reserve(rule.nodes.size());
-        for (double node : rule.nodes) {
-          days.push_back(solar_day(std::sin(0.25 * pi + 0.25 * pi * node), orbit_.sin_obliquity));
-        }
-      }
-      return circular_daily_both_signs(days[i], place);
-    };
-    quarter = piece_integral(shared, both, 0.0, half_pi, tolerance_, first_level_);
+    return quarter;
   }
-  return energy_of(2 * quarter);
+  const auto shared = [&](int level, std::size_t i, double) {
+    std::vector<SolarDay>& days = quarter_days_[static_cast<std::size_t>(level)];
+    if (days.empty()) {
+      const ClusteredRule rule = clustered_rule(level);
+      days.reserve(rule.nodes.size());
+      for (double node : rule.nodes) {
+        days.push_back(solar_day(std::sin(0.25 * pi + 0.25 * pi * node), orbit_.sin_obliquity));
+      }
+    }
+    return circular_daily_both_signs(days[i], place);
+  };
+  return piece_integral(shared, both, 0.0, half_pi, tolerance_, first_level_);
 }
+
+double YearIntegrals::year_energy(const YearPlace& place) { return energy_of(2 * both_signs_quarter(place)); }
 
 std::span<const OrbitDay> YearIntegrals::samples() {
   if (samples_.empty()) {

@@ -35,7 +35,7 @@ namespace {
 using testing::so;
 constexpr const Orbit& orbit = testing::orbit_of_1950;
 
-constexpr double menu_latitudes[] = {41, 46, 48, 51, 59, 67};
+constexpr double menu_latitudes[] = {41, 46, 48, 51, 57, 59, 67};
 
 // The menu programs' conversion, written out: times pi, then over 180.
 double specified_radians(double latitude_deg) { return latitude_deg * 3.141592653589793 / 180.0; }

@@ -46,6 +46,12 @@ class YearIntegrals {
   // piece without a start or end of polar day or night inside.
   double circular_piece(double a, double b, const YearPlace& place) const;
   double energy_of(double circular_integral) const;
+  bool has_polar_day_or_night(const YearPlace& place) const;
+  // The integral of the circular daily insolation over [0, pi/2] at both signs of the
+  // declination (their sum), and over [lambda1, lambda2] by whole quarters of the turn
+  // where no polar day or night cuts it, lambda2 - lambda1 >= pi/2.
+  double both_signs_quarter(const YearPlace& place);
+  double circular_by_quarters(double lambda1, double lambda2, const YearPlace& place);
 
   YearOrbit orbit_;
   double so_;
