@@ -46,8 +46,8 @@ class ChunkPipeline {
 
   ValueNotes run(unsigned threads) {
     {
-      std::vector<std::jthread> helpers;
-      for (unsigned i = 1; i < threads; ++i) helpers.emplace_back([this] { work(); });
+      std::vector<std::jthread> other_threads;
+      for (unsigned i = 1; i < threads; ++i) other_threads.emplace_back([this] { work(); });
       work();
     }
     if (failure_) std::rethrow_exception(failure_);

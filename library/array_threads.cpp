@@ -47,11 +47,11 @@ void for_each_block(std::size_t n, unsigned threads, const std::function<void(st
       }
     }
   };
-  std::vector<std::jthread> helpers;
-  helpers.reserve(workers - 1);
-  for (std::size_t i = 1; i < workers; ++i) helpers.emplace_back(take_blocks);
+  std::vector<std::jthread> other_threads;
+  other_threads.reserve(workers - 1);
+  for (std::size_t i = 1; i < workers; ++i) other_threads.emplace_back(take_blocks);
   take_blocks();
-  helpers.clear();
+  other_threads.clear();
   if (failure) std::rethrow_exception(failure);
 }
 
