@@ -1,4 +1,4 @@
-// Helpers for the text layer tests: a console connected to files, and a fixture
+// What the text layer tests share: a console connected to files, and a fixture
 // with a scratch directory that leaves no unit open behind a test.
 #pragma once
 

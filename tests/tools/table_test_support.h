@@ -1,4 +1,4 @@
-// Helpers of the table generator tests: running the built generator, the data
+// What the table generator tests share: running the built generator, the data
 // directories, and reading table files back as rows of numbers.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Fixture helpers: output file lines formatted as the insolation programs do,
+// What the plotter tests share: output file lines formatted as the insolation programs do,
 // and the plotting program and python3 run as child processes.
 #include "tests/tools/plot/plot_test_support.h"
 
