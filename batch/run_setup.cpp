@@ -15,6 +15,7 @@
 #include "decimal/decimal_text.h"
 #include "files/same_file.h"
 #include "quantities/calendar_settings.h"
+#include "quantities/year_tolerance.h"
 #include "series/bundled_solutions.h"
 #include "solution/time_grid.h"
 
@@ -278,11 +279,10 @@ void check_places(const std::vector<Axis>& axes, const QuantitySettings& setting
 // The tolerance of the integrals over the year, for the quantities that integrate over it.
 void set_year_tolerance(const CommandLine& line, const QuantityRow& quantity, QuantitySettings& settings) {
   if (!line.tolerance) return;
-  if (quantity.cost != CostClass::integral) fail_usage("--tolerance does not apply to " + std::string(quantity.name));
+  if (!quantity.takes_year_tolerance) fail_usage("--tolerance does not apply to " + std::string(quantity.name));
   const double relative = parsed_number("--tolerance", *line.tolerance);
-  if (!(relative >= finest_year_tolerance && relative <= coarsest_year_tolerance)) {
-    fail_usage("--tolerance " + *line.tolerance + ": the relative tolerance lies between 1e-14 and 1e-3");
-  }
+  const std::string fault = year_tolerance_fault(relative, *line.tolerance);
+  if (!fault.empty()) fail_usage(fault);
   settings.set_year_tolerance(relative);
 }
 

@@ -7,6 +7,7 @@
 
 #include "batch/batch_error.h"
 #include "c_calls.h"
+#include "library/call_settings.h"
 #include "library/row_names.h"
 #include "library/row_values.h"
 #include "batch/date_file.h"
@@ -31,11 +32,10 @@ std::vector<library::StridedInput> shared_settings(const kerbonix::QuantityRow& 
                                                    std::size_t dimensions) {
   static const double use_default = std::nan("");
   std::vector<library::StridedInput> inputs;
-  for (std::size_t s = 0; s < row.settings.size(); ++s) {
-    const bool has_default = kerbonix::setting_row(row.settings[s]).default_value.has_value();
-    if (settings == nullptr && !has_default) {
-      library::fail_argument(std::string(row.name) +
-                             " needs its settings: " + std::string(kerbonix::setting_row(row.settings[s]).meaning));
+  const std::vector<library::CallSetting> definitions = library::call_settings(row);
+  for (std::size_t s = 0; s < definitions.size(); ++s) {
+    if (settings == nullptr && !definitions[s].default_value) {
+      library::fail_argument(std::string(row.name) + " needs its settings: " + std::string(definitions[s].meaning));
     }
     inputs.push_back({settings != nullptr ? settings + s : &use_default, std::vector<std::ptrdiff_t>(dimensions, 0)});
   }
@@ -79,7 +79,7 @@ extern "C" int kerbonix_quantity_shape(const char* quantity, size_t* axes, size_
   return guarded([&] {
     const kerbonix::QuantityRow& row = row_named(quantity);
     if (axes) *axes = row.axes.size();
-    if (settings) *settings = row.settings.size();
+    if (settings) *settings = library::call_settings(row).size();
     if (fields) *fields = row.fields.size();
   });
 }

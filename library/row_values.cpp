@@ -16,6 +16,7 @@
 #include "library/library_error.h"
 #include "quantities/calendar_settings.h"
 #include "quantities/date_values.h"
+#include "quantities/year_tolerance.h"
 
 namespace kerbonix::library {
 
@@ -69,10 +70,14 @@ class Walk {
   std::vector<std::ptrdiff_t> offsets_;
 };
 
-// The settings of one point with the defaults of those given as NaN; nothing when one is
-// no finite number (a NaN whose default is NaN aside: it stands for a default that
-// depends on the others).
-std::optional<QuantitySettings> point_settings(const QuantityRow& row, const double* given) {
+// The most settings a call gives a row: the row's own and a tolerance.
+constexpr std::size_t most_call_settings = setting_count + 1;
+
+// The settings of one point, of the `count` given, with the defaults of those given as
+// NaN; nothing when one is no finite number (a NaN whose default is NaN aside: it stands
+// for a default that depends on the others). A tolerance that is not given, or NaN, is
+// the default; any other is kept for the checks to refuse.
+std::optional<QuantitySettings> point_settings(const QuantityRow& row, const double* given, std::size_t count) {
   QuantitySettings settings;
   for (std::size_t s = 0; s < row.settings.size(); ++s) {
     const SettingRow& definition = setting_row(row.settings[s]);
@@ -80,6 +85,10 @@ std::optional<QuantitySettings> point_settings(const QuantityRow& row, const dou
     if (std::isnan(value) && definition.default_value) value = *definition.default_value;
     if (!std::isfinite(value) && !(std::isnan(value) && definition.default_value)) return std::nullopt;
     settings[row.settings[s]] = value;
+  }
+  const std::size_t tolerance = row.settings.size();
+  if (row.takes_year_tolerance && count > tolerance && !std::isnan(given[tolerance])) {
+    settings.set_year_tolerance(given[tolerance]);
   }
   return settings;
 }
@@ -99,6 +108,10 @@ bool within_utc_years(double seconds) {
 // The settings of a point checked as the batch program checks them, and their calendar.
 // Throws LibraryError.
 Calendar checked_calendar(const QuantityRow& row, const QuantitySettings& settings) {
+  if (row.takes_year_tolerance) {
+    const std::string fault = year_tolerance_fault(settings.year_tolerance(), shortest(settings.year_tolerance()));
+    if (!fault.empty()) fail_argument(fault);
+  }
   if (!takes_calendar(row)) return calendar_of(settings);
   const double kind = settings[Setting::calendar];
   if (kind != 0.0 && kind != 1.0 && kind != 2.0) fail_argument("the calendar " + shortest(kind) + " is no calendar");
@@ -125,15 +138,17 @@ void check_places(const QuantityRow& row, const Calendar& calendar, Place place)
   }
 }
 
-// The days and months of the calendars are whole numbers.
+// The days and months of the calendars are whole numbers; a tolerance lies within its range.
 bool needs_checks(const QuantityRow& row) {
-  return takes_calendar(row) || std::any_of(row.axes.begin(), row.axes.end(), [](GridAxis axis) {
+  return takes_calendar(row) || row.takes_year_tolerance ||
+         std::any_of(row.axes.begin(), row.axes.end(), [](GridAxis axis) {
            return grid_axis(axis).whole_numbers || grid_axis(axis).utc_instants || axis == GridAxis::hour;
          });
 }
 
 bool same_settings(const QuantityRow& row, const QuantitySettings& a, const QuantitySettings& b) {
-  return std::all_of(row.settings.begin(), row.settings.end(),
+  return a.year_tolerance() == b.year_tolerance() &&
+         std::all_of(row.settings.begin(), row.settings.end(),
                      [&](Setting s) { return a[s] == b[s] || (std::isnan(a[s]) && std::isnan(b[s])); });
 }
 
@@ -154,9 +169,9 @@ Point point_at(const RowCall& call, const std::vector<std::optional<Orbit>>& orb
     *place[a] = walk.value(1 + a);
     point.finite = point.finite && std::isfinite(*place[a]);
   }
-  double given[setting_count];
+  double given[most_call_settings];
   for (std::size_t s = 0; s < call.settings.size(); ++s) given[s] = walk.value(1 + axes + s);
-  point.settings = point_settings(*call.row, given);
+  point.settings = point_settings(*call.row, given, call.settings.size());
   return point;
 }
 
@@ -312,9 +327,9 @@ std::optional<std::uint64_t> box_by_box(const RowCall& call, const std::vector<s
   const QuantityRow& row = *call.row;
   std::vector<std::optional<QuantitySettings>> settings(dates.result.size());
   for (std::size_t t = 0; t < settings.size(); ++t) {
-    double given[setting_count];
+    double given[most_call_settings];
     for (std::size_t s = 0; s < call.settings.size(); ++s) given[s] = call.settings[s].values[dates.inputs[1 + s][t]];
-    settings[t] = point_settings(row, given);
+    settings[t] = point_settings(row, given, call.settings.size());
     if (!settings[t] || !needs_checks(row)) continue;
     const Calendar calendar = checked_calendar(row, *settings[t]);
     for (std::size_t a = 0; a < 3; ++a) {

@@ -6,6 +6,7 @@
 
 #include "batch/batch_error.h"
 #include "batch/date_file.h"
+#include "library/call_settings.h"
 #include "library/library_error.h"
 #include "library/row_names.h"
 #include "library/row_values.h"
@@ -40,13 +41,12 @@ py::dict row_description(const QuantityRow& row) {
     axes.append(py::dict(py::arg("name") = std::string(axis.name), py::arg("whole_numbers") = axis.whole_numbers,
                          py::arg("utc") = axis.utc_instants, py::arg("attributes") = attributes));
   }
-  for (Setting setting : row.settings) {
-    const SettingRow& definition = setting_row(setting);
+  for (const library::CallSetting& setting : library::call_settings(row)) {
     py::object default_value = py::none();
-    if (definition.default_value) default_value = py::float_(*definition.default_value);
-    settings.append(py::dict(py::arg("name") = std::string(definition.name),
-                             py::arg("meaning") = std::string(definition.meaning), py::arg("default") = default_value,
-                             py::arg("calendar") = definition.calendar_name));
+    if (setting.default_value) default_value = py::float_(*setting.default_value);
+    settings.append(py::dict(py::arg("name") = std::string(setting.name),
+                             py::arg("meaning") = std::string(setting.meaning), py::arg("default") = default_value,
+                             py::arg("calendar") = setting.calendar_name));
   }
   for (const QuantityField& field : row.fields) {
     const GridVariableDefinition& variable = grid_variable(field.variable);
@@ -81,9 +81,10 @@ py::tuple evaluate(int id, const library::Source& source,
                    const py::array_t<double, py::array::c_style | py::array::forcecast>& dates,
                    const std::vector<Values>& inputs, double so, unsigned threads) {
   const QuantityRow& row = row_of(id);
-  if (inputs.size() != 1 + row.axes.size() + row.settings.size()) {
+  const std::size_t settings = library::call_settings(row).size();
+  if (inputs.size() != 1 + row.axes.size() + settings) {
     library::fail_argument(std::string(row.name) + " takes " + std::to_string(row.axes.size()) + " axes and " +
-                           std::to_string(row.settings.size()) + " settings");
+                           std::to_string(settings) + " settings");
   }
   library::RowCall call;
   call.row = &row;
@@ -91,8 +92,7 @@ py::tuple evaluate(int id, const library::Source& source,
   call.dates = {dates.data(), static_cast<std::size_t>(dates.size())};
   call.date = strided(inputs[0]);
   for (std::size_t a = 0; a < row.axes.size(); ++a) call.axes.push_back(strided(inputs[1 + a]));
-  for (std::size_t s = 0; s < row.settings.size(); ++s)
-    call.settings.push_back(strided(inputs[1 + row.axes.size() + s]));
+  for (std::size_t s = 0; s < settings; ++s) call.settings.push_back(strided(inputs[1 + row.axes.size() + s]));
   call.so = so;
   // The fields in one array, field after field, each given as a view of it.
   std::vector<py::ssize_t> shape{static_cast<py::ssize_t>(row.fields.size())};

@@ -4,6 +4,7 @@
 module kerbonix
   use, intrinsic :: iso_c_binding, only: c_char, c_double, c_int, c_null_char, c_null_ptr, c_ptr, c_size_t, &
                                          c_associated, c_f_pointer, c_loc
+  use, intrinsic :: ieee_arithmetic, only: ieee_quiet_nan, ieee_value
   implicit none
   private
 
@@ -84,6 +85,13 @@ module kerbonix
       real(c_double), value :: solar_constant
       real(c_double), intent(out) :: values(*)
     end function c_quantity_grid
+
+    integer(c_int) function c_quantity_shape(quantity, axes, settings, fields) bind(c, name="kerbonix_quantity_shape")
+      import :: c_char, c_int, c_ptr, c_size_t
+      character(kind=c_char), intent(in) :: quantity(*)
+      type(c_ptr), value :: axes, fields
+      integer(c_size_t), intent(out) :: settings
+    end function c_quantity_shape
 
     type(c_ptr) function c_last_error() bind(c, name="kerbonix_last_error")
       import :: c_ptr
@@ -171,6 +179,25 @@ contains
     if (present(values)) address = c_loc(values)
   end function address
 
+  ! The settings given, then NaN (their defaults) up to the quantity's count, so that a
+  ! call may leave off the last ones, such as the tolerance of the quantities of a year;
+  ! not allocated when none are given.
+  integer function padded_settings(quantity, settings, padded) result(status)
+    character(*), intent(in) :: quantity
+    real(c_double), intent(in), optional :: settings(:)
+    real(c_double), allocatable, intent(out) :: padded(:)
+    integer(c_size_t) :: count
+    status = c_quantity_shape(trim(quantity) // c_null_char, c_null_ptr, count, c_null_ptr)
+    if (status /= kerbonix_ok .or. .not. present(settings)) return
+    if (size(settings, kind=c_size_t) > count) then
+      status = kerbonix_bad_argument
+      return
+    end if
+    allocate(padded(count))
+    padded = ieee_value(padded, ieee_quiet_nan)
+    padded(:size(settings)) = settings
+  end function padded_settings
+
   real(c_double) function solar_constant_or_sources(solar_constant)
     real(c_double), intent(in), optional :: solar_constant
     solar_constant_or_sources = 0
@@ -179,8 +206,9 @@ contains
 
   ! A quantity (its name in Kerbonix-batch) point by point: values(i, f) is field f at
   ! dates_kyr(i) and first(i), second(i), third(i) (the arrays of the axes it has);
-  ! settings: one value each in its order (NaN: the default; absent: every default);
-  ! solar_constant absent: the source's.
+  ! settings: one value each in its order, for a quantity of a year the relative
+  ! tolerance of its integrals last (NaN or left off the end: the default; absent: every
+  ! default); solar_constant absent: the source's.
   integer function kerbonix_quantity(source, quantity, values, dates_kyr, first, second, third, settings, &
                                      solar_constant) result(status)
     type(kerbonix_source), intent(in) :: source
@@ -190,7 +218,10 @@ contains
                                                                 settings(:)
     real(c_double), intent(in), optional :: solar_constant
     type(c_ptr), target :: axes(3)
+    real(c_double), allocatable, target :: all_settings(:)
     integer :: n
+    status = padded_settings(quantity, settings, all_settings)
+    if (status /= kerbonix_ok) return
     n = size(values, 1)
     status = kerbonix_bad_argument
     if (present(dates_kyr)) then
@@ -207,12 +238,13 @@ contains
     end if
     axes = [address(first), address(second), address(third)]
     status = c_quantity(source%handle, trim(quantity) // c_null_char, int(n, c_size_t), address(dates_kyr), &
-                        c_loc(axes), address(settings), solar_constant_or_sources(solar_constant), values)
+                        c_loc(axes), address(all_settings), solar_constant_or_sources(solar_constant), values)
   end function kerbonix_quantity
 
   ! A quantity over the grid of its axes at one date, into values of any shape that holds
   ! them in C's row-major order: for two axes values(size(second), size(first), fields),
-  ! the model's order with the longitude fastest. An axis it lacks is left out.
+  ! the model's order with the longitude fastest. An axis it lacks is left out; the
+  ! settings as kerbonix_quantity takes them.
   integer function kerbonix_quantity_grid(source, quantity, date_kyr, values, first, second, third, settings, &
                                           solar_constant) result(status)
     type(kerbonix_source), intent(in) :: source
@@ -222,14 +254,17 @@ contains
     real(c_double), intent(in), optional, target, contiguous :: first(:), second(:), third(:), settings(:)
     real(c_double), intent(in), optional :: solar_constant
     type(c_ptr), target :: axes(3)
+    real(c_double), allocatable, target :: all_settings(:)
     integer(c_size_t) :: counts(3)
+    status = padded_settings(quantity, settings, all_settings)
+    if (status /= kerbonix_ok) return
     counts = 1
     if (present(first)) counts(1) = size(first, kind=c_size_t)
     if (present(second)) counts(2) = size(second, kind=c_size_t)
     if (present(third)) counts(3) = size(third, kind=c_size_t)
     axes = [address(first), address(second), address(third)]
     status = c_quantity_grid(source%handle, trim(quantity) // c_null_char, date_kyr, counts, c_loc(axes), &
-                             address(settings), solar_constant_or_sources(solar_constant), values)
+                             address(all_settings), solar_constant_or_sources(solar_constant), values)
   end function kerbonix_quantity_grid
 
   ! The text of this thread's last failure.

@@ -106,10 +106,13 @@ TEST(CApi, TheDailyInsolationOfACircularOrbitElementByElementAndOnAGrid) {
 
 TEST(CApi, QuantitiesTellTheirShapeAndRefuseWhatTheBatchProgramRefuses) {
   std::size_t axes = 9, settings = 9, fields = 9;
+  // The level, then the tolerance of the integrals over the year.
   ASSERT_EQ(kerbonix_quantity_shape("threshold", &axes, &settings, &fields), KERBONIX_OK);
   EXPECT_EQ(axes, 1u);
-  EXPECT_EQ(settings, 1u);
+  EXPECT_EQ(settings, 2u);
   EXPECT_EQ(fields, 2u);
+  ASSERT_EQ(kerbonix_quantity_shape("daily-calendar", nullptr, &settings, nullptr), KERBONIX_OK);
+  EXPECT_EQ(settings, 3u);
   EXPECT_EQ(kerbonix_quantity_shape("no-such", nullptr, nullptr, nullptr), KERBONIX_BAD_ARGUMENT);
   EXPECT_STREQ(kerbonix_last_error(), "unknown quantity \"no-such\"");
 
@@ -139,6 +142,36 @@ TEST(CApi, QuantitiesTellTheirShapeAndRefuseWhatTheBatchProgramRefuses) {
   EXPECT_EQ(kerbonix_utc_seconds("2000-13-01T00:00Z", &seconds), KERBONIX_BAD_ARGUMENT);
   ASSERT_EQ(kerbonix_quantity_shape("instant_at_utc", &axes, nullptr, nullptr), KERBONIX_OK);
   EXPECT_EQ(axes, 3u);
+  kerbonix_free_source(circular);
+}
+
+// The tolerance of the year quantities is their last setting: NaN takes 1e-12, a value
+// out of 1e-14 to 1e-3 is refused with the batch program's message.
+TEST(CApi, AYearQuantityTakesTheToleranceOfItsIntegralsAsItsLastSetting) {
+  kerbonix_source* circular = nullptr;
+  ASSERT_EQ(kerbonix_orbit_source(0.0167, 23.44, 102.04, &circular), KERBONIX_OK);
+  const double latitude = 65.0;
+  const double* const at_latitude[] = {&latitude};
+  const double finest[] = {300.0, 1e-12}, coarse[] = {300.0, 1e-3}, by_default[] = {300.0, std::nan("")};
+  double fine_values[2], coarse_values[2], default_values[2];
+  ASSERT_EQ(kerbonix_quantity(circular, "threshold", 1, nullptr, at_latitude, finest, 0.0, fine_values), KERBONIX_OK);
+  ASSERT_EQ(kerbonix_quantity(circular, "threshold", 1, nullptr, at_latitude, coarse, 0.0, coarse_values), KERBONIX_OK);
+  ASSERT_EQ(kerbonix_quantity(circular, "threshold", 1, nullptr, at_latitude, by_default, 0.0, default_values),
+            KERBONIX_OK);
+  EXPECT_EQ(default_values[0], fine_values[0]);
+  EXPECT_NE(coarse_values[0], fine_values[0]);
+  EXPECT_NEAR(coarse_values[0], fine_values[0], 1e-3 * fine_values[0]);
+  const std::size_t one[] = {1};
+  for (double refused : {1e-2, 0.0, HUGE_VAL}) {
+    const double settings[] = {300.0, refused};
+    EXPECT_EQ(kerbonix_quantity_grid(circular, "threshold", 0.0, one, at_latitude, settings, 0.0, coarse_values),
+              KERBONIX_BAD_ARGUMENT);
+    EXPECT_NE(std::string(kerbonix_last_error()).find(": the relative tolerance lies between"), std::string::npos);
+  }
+  const double tight[] = {1e-15};
+  EXPECT_EQ(kerbonix_quantity(circular, "annual", 1, nullptr, at_latitude, tight, 0.0, coarse_values),
+            KERBONIX_BAD_ARGUMENT);
+  EXPECT_STREQ(kerbonix_last_error(), "--tolerance 1e-15: the relative tolerance lies between 1e-14 and 1e-3");
   kerbonix_free_source(circular);
 }
 

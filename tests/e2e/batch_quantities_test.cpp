@@ -167,6 +167,8 @@ TEST_F(BatchQuantities, SettingsAreRequiredWhereTheyApplyAndRefusedElsewhere) {
       {{"day-length", "--latitude", "65", "--longitude", "90", "--tolerance", "1e-6"},
        "--tolerance does not apply to day-length"},
       {{"monthly", "--latitude", "65", "--month", "7", "--tolerance", "1e-6"}, "--tolerance does not apply to monthly"},
+      {{"monthly-calendar", "--latitude", "65", "--month", "7", "--tolerance", "1e-6"},
+       "--tolerance does not apply to monthly-calendar"},
       {{"annual", "--latitude", "65", "--tolerance", "1e-2"},
        "--tolerance 1e-2: the relative tolerance lies between 1e-14 and 1e-3"},
       {{"threshold", "--latitude", "65", "--level", "300", "--tolerance", "0.99e-14"},

@@ -149,5 +149,50 @@ TEST(RowValues, NaNForAPlaceOrDateThatIsNoNumberAndRefusalsWithTheirMessage) {
   }
 }
 
+// The tolerance of the integrals over the year, the last input of a year quantity: each
+// point takes its own, NaN or none given is the default, and one out of range is refused.
+TEST(RowValues, AYearQuantityTakesTheToleranceOfItsIntegralsLast) {
+  const QuantityRow& row = quantity_row(Quantity::caloric_summer);
+  QuantitySettings coarse;
+  coarse.set_year_tolerance(1e-6);
+  const auto at = [&](double latitude, const QuantitySettings& settings) {
+    double value = 0.0;
+    row.point(orbit, {latitude}, settings, so, &value, 1);
+    return value;
+  };
+  const std::vector<double> places{65.0, -40.0, 65.0};
+  const std::vector<double> tolerances{1e-6, 1e-6, std::nan("")};
+  ASSERT_NE(at(65.0, coarse), at(65.0, {})) << "the tolerance makes no difference: the test proves nothing";
+  RowCall call;
+  call.row = &row;
+  call.so = so;
+  call.shape = {places.size()};
+  call.dates = {&one_date, 1};
+  call.date = {&one_date, {0}};
+  call.axes = {{places.data(), {1}}};
+  for (unsigned threads : {1u, 3u}) {
+    call.settings = {{tolerances.data(), {1}}};
+    EXPECT_EQ(computed(call, threads, 1), (std::vector<double>{at(65.0, coarse), at(-40.0, coarse), at(65.0, {})}));
+    call.settings = {};
+    EXPECT_EQ(computed(call, threads, 1), (std::vector<double>{at(65.0, {}), at(-40.0, {}), at(65.0, {})}));
+  }
+  // Each refused as the shortest decimal that reads back as it.
+  const struct {
+    double tolerance;
+    const char* text;
+  } refused[] = {{1e-2, "0.01"}, {0.99e-14, "9.9e-15"}, {-INFINITY, "-inf"}};
+  for (const auto& c : refused) {
+    call.settings = {{&c.tolerance, {0}}};
+    try {
+      computed(call, 2, 1);
+      FAIL() << "a tolerance of " << c.text << " taken";
+    } catch (const LibraryError& error) {
+      EXPECT_EQ(error.kind, ErrorKind::argument);
+      EXPECT_EQ(error.message,
+                "--tolerance " + std::string(c.text) + ": the relative tolerance lies between 1e-14 and 1e-3");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kerbonix::library

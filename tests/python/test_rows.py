@@ -2,6 +2,7 @@
 CSV), over a grid and point by point, and against closed forms where the geometry gives
 one."""
 
+import inspect
 import math
 import warnings
 
@@ -92,6 +93,37 @@ def test_every_row_gives_the_batch_programs_doubles(name):
         np.testing.assert_array_equal(point_values, expected[field["column"]], err_msg=field["name"])
 
 
+# The quantities that integrate over the year, which take the tolerance of their integrals.
+YEAR_ROWS = ["annual", "integrated", "caloric_summer", "caloric_winter", "threshold"]
+
+
+@pytest.mark.parametrize("name", YEAR_ROWS)
+def test_a_tolerance_other_than_the_default_gives_the_batch_programs_doubles(name):
+    row = kerbonix._rows.ROWS[name]
+    _, settings, options = CASES[name]
+    command = ["--solution", "berger1978", "--dates", ",".join(map(str, DATES)), "--latitude",
+               ",".join(map(str, LATITUDES)), *options]
+    expected = batch_columns(row["name"], *command, "--tolerance", "1e-6")
+    by_default = batch_columns(row["name"], *command)
+    dates = np.array(DATES, dtype=float)[:, None]
+    fields = as_fields(function_of(name)(LATITUDES, dates=dates, **settings, tolerance=1e-6), row)
+    for field, values in zip(row["fields"], fields):
+        np.testing.assert_array_equal(values.ravel(), expected[field["column"]], err_msg=field["name"])
+    # Else the test would not tell a tolerance taken from one left at its default.
+    assert any(expected[field["column"]] != by_default[field["column"]] for field in row["fields"])
+    grid = kerbonix.to_xarray(row["name"], dates=DATES, latitude=LATITUDES, **settings, tolerance=1e-6)
+    field = row["fields"][0]
+    np.testing.assert_array_equal(grid[field["name"]].values.ravel(), expected[field["column"]])
+
+
+def test_only_the_year_quantities_take_a_tolerance():
+    for name in CASES:
+        parameters = inspect.signature(function_of(name)).parameters
+        assert ("tolerance" in parameters) == (name in YEAR_ROWS), name
+    with pytest.raises(TypeError, match="tolerance"):
+        kerbonix.day_length(65, 90, dates=0, tolerance=1e-6)
+
+
 def test_a_single_orbit_and_the_tables_as_the_batch_program_takes_them():
     expected = batch_columns("daily-true", "--orbit", "0.018994,22.949,114.42", "--latitude", "-60,65",
                              "--longitude", "90,270", "--solar-constant", "1361")
@@ -171,6 +203,10 @@ def test_nan_where_an_input_is_nan_or_a_date_has_no_orbit():
     (lambda: kerbonix.daily_insolation(65, 90, dates=0, source=kerbonix.Orbit(0, 23, 0)), "an Orbit has no dates"),
     (lambda: kerbonix.daily_insolation(65, 90, dates=0, threads=0), "threads must be at least 1"),
     (lambda: kerbonix.to_xarray("no-such", dates=0), 'unknown quantity "no-such"'),
+    (lambda: kerbonix.annual_insolation(65, dates=0, tolerance=1e-2),
+     "^--tolerance 0.01: the relative tolerance lies between 1e-14 and 1e-3$"),
+    (lambda: kerbonix.threshold_insolation(65, 300, dates=0, tolerance=[1e-6, 0.99e-14]), "--tolerance 9.9e-15: "),
+    (lambda: kerbonix.caloric_winter(65, dates=0, tolerance=-np.inf), "--tolerance -inf: "),
 ])
 def test_bad_arguments_are_value_errors_with_the_message(call, message):
     with pytest.raises(ValueError, match=message):

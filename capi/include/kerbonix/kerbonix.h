@@ -82,16 +82,20 @@ KERBONIX_API const char* kerbonix_source_description(const kerbonix_source* sour
 /* The seconds since 2000-01-01T00:00:00Z of an instant of UTC, YYYY-MM-DDThh:mm:ssZ. */
 KERBONIX_API int kerbonix_utc_seconds(const char* text, double* seconds);
 
-/* How many place axes, settings and fields the quantity has; any pointer may be NULL. */
+/* How many place axes, settings and fields the quantity has; any pointer may be NULL.
+ * The settings array of the quantity's calls holds that many values. */
 KERBONIX_API int kerbonix_quantity_shape(const char* quantity, size_t* axes, size_t* settings, size_t* fields);
 
 /* The quantity at n points, element by element: point i at dates_kyr[i] (ignored, and
  * may be NULL, for a source of one orbit) and axes[a][i] for each of its place axes a
  * (axes may be NULL for a quantity without them). settings holds one value for each of
  * its settings, in its order, shared by every point (a calendar by its number; NaN takes
- * a setting's default; NULL takes every default). solar_constant: W/m2, 0 takes the
- * source's. values receives field f of point i at values[f * n + i]. On the calling
- * thread. */
+ * a setting's default; NULL takes every default). The quantities of a year ("annual",
+ * "integrated", "caloric-summer", "caloric-winter", "threshold") take last the relative
+ * tolerance of their integrals, as Kerbonix-batch --tolerance: 1e-14 to 1e-3 (NaN:
+ * 1e-12), another is KERBONIX_BAD_ARGUMENT; threshold's settings are {level, tolerance}.
+ * solar_constant: W/m2, 0 takes the source's. values receives field f of point i at
+ * values[f * n + i]. On the calling thread. */
 KERBONIX_API int kerbonix_quantity(const kerbonix_source* source, const char* quantity, size_t n,
                                    const double* dates_kyr, const double* const* axes, const double* settings,
                                    double solar_constant, double* values);

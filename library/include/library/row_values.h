@@ -29,13 +29,16 @@ struct RowCall {
   // of one orbit); `date` indexes into them.
   std::span<const double> dates;
   StridedInput date;
-  std::vector<StridedInput> axes;      // the row's place axes, in its order
-  std::vector<StridedInput> settings;  // the row's settings, in its order
+  std::vector<StridedInput> axes;  // the row's place axes, in its order
+  // The row's settings in its order, then, for a quantity of a year, the relative
+  // tolerance of its integrals, which may be left out (call_settings).
+  std::vector<StridedInput> settings;
   double so = 0.0;
 };
 
 // Fills each field's array, laid out in C order of the shape. A date that the source does
-// not hold, and a place or setting that is no finite number, give NaN. Runs on up to
+// not hold, and a place or setting that is no finite number, give NaN (a NaN tolerance is
+// the default). Runs on up to
 // `threads` threads (0: every core), the same values for any number. Returns how many
 // monthly integrations did not converge. Throws LibraryError for settings or places
 // that the row refuses, with the batch program's message.

@@ -100,6 +100,8 @@ struct QuantityRow {
   std::string_view example;  // the arguments after the name in the help's example
   PointFunction point;
   DateFunction date = nullptr;  // where a date's box is cheaper than its points one by one
+  // Integrates over the year to the settings' year_tolerance: the quantities of a year.
+  bool takes_year_tolerance = false;
 };
 
 const QuantityRow& quantity_row(Quantity quantity);

@@ -103,13 +103,15 @@ def test_fortran_example_gives_the_daily_insolation_field(consumer):
 
 def test_fortran_module_point_by_point_with_a_setting(consumer):
     values = [float(line) for line in run(str(consumer / "fortran_points")).split()]
-    expected = [batch_values("threshold", "--dates", date, "--latitude", latitude, "--level", "300")[0]
+    expected = [batch_values("threshold", "--dates", date, "--latitude", latitude, "--level", "300", *tolerance)[0]
+                for tolerance in [[], ["--tolerance", "1e-6"]]
                 for date, latitude in [("-21", "40"), ("-6", "65"), ("0", "80")]]
     assert values == [value for row in expected for value in row]
+    assert values[:6] != values[6:]
 
 
-# Rows of each shape: two axes, one, none, three, two fields, settings, a calendar by its
-# number, instants of UTC.
+# Rows of each shape: two axes, one, none, three, two fields, settings, the tolerance of
+# a year quantity's integrals, a calendar by its number, instants of UTC.
 @pytest.mark.parametrize("quantity, lists, settings, options", [
     ("daily-true", ["-90,-30,65", "0,90,181.5"], [], ["--latitude", "-90,-30,65", "--longitude", "0,90,181.5"]),
     ("monthly", ["65,-65", "1,7,12"], [], ["--latitude", "65,-65", "--month", "1,7,12"]),
@@ -117,6 +119,8 @@ def test_fortran_module_point_by_point_with_a_setting(consumer):
     ("orbit", [], [], []),
     ("integrated", ["65"], ["0", "180"], ["--latitude", "65", "--from", "0", "--to", "180"]),
     ("threshold", ["40,65"], ["300"], ["--latitude", "40,65", "--level", "300"]),
+    ("threshold", ["40,65"], ["300", "1e-6"], ["--latitude", "40,65", "--level", "300", "--tolerance", "1e-6"]),
+    ("caloric-summer", ["-65,65"], ["1e-3"], ["--latitude", "-65,65", "--tolerance", "1e-3"]),
     ("daily-calendar", ["65", "1,172"], ["1", "nan", "nan"], ["--latitude", "65", "--day", "1,172",
                                                              "--calendar", "360_day"]),
     ("instant", ["-30,65", "90,200", "6,12.5"], [], ["--latitude", "-30,65", "--longitude", "90,200",
