@@ -2,13 +2,9 @@
 // between their lines, NetCDF that reads back as the CSV values, the same bytes on
 // any number of threads, the series and the orbit given, and an interrupted run that
 // leaves no output file.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netcdf.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -20,8 +16,6 @@
 #include "tests/e2e/netcdf_variable.h"
 #include "tests/e2e/fixtures.h"
 #include "tests/e2e/session.h"
-
-extern char** environ;
 
 namespace kerbonix::e2e {
 namespace {
@@ -345,24 +339,6 @@ TEST(BatchSolutions, AnOrbitGivenDirectlyHasNoDates) {
   EXPECT_NEAR(std::stod(fields_of(lines[1])[2]), 479.38, 0.02);  // the bundled tables' value in 1950
 }
 
-// Starts the program with its output streams discarded; returns its process id.
-pid_t start_batch(const std::filesystem::path& directory, const Arguments& arguments) {
-  std::vector<std::string> words{batch_program()};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-  pid_t pid = 0;
-  const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return started == 0 ? pid : -1;
-}
-
 bool has_entry_starting(const ScratchDirectory& dir, const std::string& prefix) {
   for (const std::string& name : dir.entries()) {
     if (name.starts_with(prefix)) return true;
@@ -376,20 +352,16 @@ TEST_F(BatchOutput, AnInterruptedRunLeavesNoOutputFile) {
   for (const auto& [signal_number, format] : {std::pair{SIGINT, "csv"}, {SIGTERM, "netcdf"}, {SIGHUP, "csv"}}) {
     SCOPED_TRACE(format);
     // Far more points than the run can compute before the signal comes.
-    const pid_t pid = start_batch(dir_.path(), {"daily-true", "--latitude", "-90:90:0.001", "--longitude", "0:359:1",
-                                                "--dates", "-5:5:1", "--format", format, "-o", "out"});
-    ASSERT_GT(pid, 0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!has_entry_starting(dir_, ".out.") && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(has_entry_starting(dir_, ".out."));
+    testing::RunningChild child({.program = batch_program(),
+                                 .arguments = {"daily-true", "--latitude", "-90:90:0.001", "--longitude", "0:359:1",
+                                               "--dates", "-5:5:1", "--format", format, "-o", "out"},
+                                 .directory = dir_.path()});
+    ASSERT_TRUE(child.wait_until([&] { return has_entry_starting(dir_, ".out."); }, testing::hang_limit));
+    // A moment into the computing; a signal at any moment of the run ends it alike.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    kill(pid, signal_number);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 128 + signal_number);
+    child.send(signal_number);
+    const testing::ChildOutcome outcome = child.finish(testing::hang_limit);
+    EXPECT_EQ(outcome.status, 128 + signal_number) << outcome.error_output;
     EXPECT_EQ(dir_.entries(), inputs_);
     EXPECT_EQ(read_file(dir_ / "out"), "an older result\n");
   }

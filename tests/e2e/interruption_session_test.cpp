@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -18,12 +18,10 @@ namespace kerbonix::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using testing::ChildProgram;
 using testing::RunningChild;
 
 const std::vector<std::string> programs = {headed_program(), bare_program()};
-constexpr auto patience = 60s;
 
 std::uintmax_t size_of(const fs::path& file) {
   std::error_code missing;
@@ -31,7 +29,19 @@ std::uintmax_t size_of(const fs::path& file) {
   return missing ? 0 : size;
 }
 
-// Runs of millions of dates, signalled once their output file has reached some size.
+// The whole output of a run from the same first date with at least as many dates as the
+// text has lines: datefin only sets how many dates a run walks, so the lines of a shorter
+// run begin those of a longer one.
+std::string complete_run_covering(const std::string& program, const fs::path& dir, const std::string& text) {
+  const auto lines = std::count(text.begin(), text.end(), '\n');
+  write_parameter_file(dir, -0.002, -0.002 + 0.001 * static_cast<double>(lines + 1), 1000.0);
+  EXPECT_EQ(run_session(program, dir, "4\nreference.txt\n6\n").status, 0);
+  return read_file(dir / "reference.txt");
+}
+
+// Runs of millions of dates, signalled once their output file has reached some size. The
+// run goes on until the signal arrives, however late: what it kept is compared with a
+// complete run as long as that.
 TEST(InterruptedSession, RunEndsWithItsCompleteLinesAtEachSignal) {
   ScratchDirectory dir;
   write_tables(dir.path(), 3);
@@ -40,24 +50,21 @@ TEST(InterruptedSession, RunEndsWithItsCompleteLinesAtEachSignal) {
     std::uintmax_t file_size;  // the signal comes once the output file holds this much
   } moments[] = {{SIGINT, 1}, {SIGTERM, 600 * 1024}, {SIGHUP, 2 * 1024 * 1024}, {SIGINT, 3 * 1024 * 1024}};
   for (const std::string& program : programs) {
-    // The whole output that the interrupted runs begin with: 200,001 dates, 4 MiB or more.
-    write_parameter_file(dir.path(), -0.002, 199.998, 1000.0);
-    ASSERT_EQ(run_session(program, dir.path(), "4\nreference.txt\n6\n").status, 0);
-    const std::string reference = read_file(dir / "reference.txt");
-    ASSERT_GT(reference.size(), 4u * 1024 * 1024);
-
-    write_parameter_file(dir.path(), -0.002, 4999.998, 1000.0);  // 5 million dates
     for (const Moment& m : moments) {
+      // 20 million dates, 660 MB: the run outlasts any wait of this process for its turn.
+      write_parameter_file(dir.path(), -0.002, 19999.998, 1000.0);
       fs::remove(dir / "out.txt");
       RunningChild child(ChildProgram{.program = program, .directory = dir.path(), .input = "4\nout.txt\n6\n"});
-      ASSERT_TRUE(child.wait_until([&] { return size_of(dir / "out.txt") >= m.file_size; }, patience));
+      ASSERT_TRUE(child.wait_until([&] { return size_of(dir / "out.txt") >= m.file_size; }, testing::hang_limit));
       const std::uintmax_t seen = size_of(dir / "out.txt");
       child.send(m.signal_number);
-      const testing::ChildOutcome outcome = child.finish(patience);
+      const testing::ChildOutcome outcome = child.finish(testing::hang_limit);
       EXPECT_EQ(outcome.status, 128 + m.signal_number) << "signal " << m.signal_number;
       const std::string kept = read_file(dir / "out.txt");
       EXPECT_GE(kept.size(), seen);
       EXPECT_TRUE(kept.ends_with("\r\n")) << "signal " << m.signal_number << " at " << kept.size() << " bytes";
+      const std::string reference = complete_run_covering(program, dir.path(), kept);
+      EXPECT_GT(reference.size(), kept.size());
       EXPECT_TRUE(reference.starts_with(kept)) << "signal " << m.signal_number << " at " << kept.size() << " bytes";
     }
   }
@@ -81,9 +88,9 @@ TEST(InterruptedSession, SignalAtAPromptEndsTheProgramAtOnce) {
     for (const Case& c : cases) {
       RunningChild child(
           ChildProgram{.program = program, .directory = dir.path(), .input = c.input, .keep_input_open = true});
-      ASSERT_TRUE(child.wait_until([&] { return child.output().ends_with(c.prompt); }, patience)) << c.input;
+      ASSERT_TRUE(child.wait_until([&] { return child.output().ends_with(c.prompt); }, testing::hang_limit)) << c.input;
       child.send(c.signal_number);
-      const testing::ChildOutcome outcome = child.finish(patience);
+      const testing::ChildOutcome outcome = child.finish(testing::hang_limit);
       EXPECT_EQ(outcome.status, 128 + c.signal_number) << c.input;
       EXPECT_TRUE(outcome.output.ends_with(c.prompt)) << c.input;
     }
@@ -110,9 +117,9 @@ TEST(InterruptedSession, SignalDuringTheIntegratorsPauseKeepsTheLinesBeforeIt) {
     RunningChild child(ChildProgram{
         .program = program, .directory = dir.path(), .input = "3\n80\n12\npaused.txt\n\n", .keep_input_open = true});
     const std::string two_pauses = "Too many steps.Too many steps.";
-    ASSERT_TRUE(child.wait_until([&] { return child.output().ends_with(two_pauses); }, patience));
+    ASSERT_TRUE(child.wait_until([&] { return child.output().ends_with(two_pauses); }, testing::hang_limit));
     child.send(SIGTERM);
-    const testing::ChildOutcome outcome = child.finish(patience);
+    const testing::ChildOutcome outcome = child.finish(testing::hang_limit);
     EXPECT_EQ(outcome.status, 128 + SIGTERM);
     EXPECT_TRUE(outcome.output.ends_with(two_pauses));
     EXPECT_EQ(read_file(dir / "paused.txt"), whole.substr(0, first_line_end));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
 
@@ -22,7 +23,7 @@ using kerbonix::testing::read_file;
 using kerbonix::testing::write_file;
 
 // A session still running after this long has hung: it is killed, with status -1.
-inline constexpr std::chrono::seconds session_time_limit{120};
+inline constexpr std::chrono::seconds session_time_limit = testing::hang_limit;
 
 // Runs program in directory with input as its standard input (closed after it).
 SessionResult run_session(const std::string& program, const std::filesystem::path& directory, const std::string& input);

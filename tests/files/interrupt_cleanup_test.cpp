@@ -46,20 +46,33 @@ TEST(InterruptCleanup, RemovesTheUnfinishedFilesAndEndsWithTheSignal) {
 }
 
 // A child makes and removes one output file after another; a signal at a moment that
-// differs from round to round never leaves the file behind, whatever step it cuts.
+// differs from round to round never leaves the file behind, whatever step it cuts. The
+// moments are counted from the child's first file, so that a slow start-up (a loaded
+// machine, a sanitizer) does not move them all before the loop.
 TEST(InterruptCleanup, ASignalAtAnyMomentLeavesNoFile) {
   const kerbonix::testing::ScratchDirectory dir;
   for (int round = 0; round < 100; ++round) {
+    int looping[2] = {-1, -1};
+    ASSERT_EQ(pipe(looping), 0);
     const pid_t pid = fork();
     if (pid == 0) {
+      close(looping[0]);
       remove_unfinished_files_on_signals();
+      { const OutputFile first(dir / "out.csv"); }
+      if (write(looping[1], "l", 1) != 1) _exit(1);
       for (;;) {
         const OutputFile file(dir / "out.csv");
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(200 + 13 * round));
+    close(looping[1]);
+    char byte = 0;
+    EXPECT_EQ(read(looping[0], &byte, 1), 1) << "round " << round;
+    close(looping[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(13 * round));
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << "round " << round;
     ASSERT_EQ(dir.entries(), std::vector<std::string>{}) << "round " << round;
   }
 }

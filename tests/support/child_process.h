@@ -14,6 +14,11 @@
 
 namespace kerbonix::testing {
 
+// A child that has not reached an awaited point or its end after this long has hung. Only a
+// guard against hanging: the tests wait for what a child writes, never for a time, so that a
+// loaded machine or a sanitizer's slowness changes how long they take, not their outcome.
+inline constexpr std::chrono::seconds hang_limit{120};
+
 struct ChildProgram {
   std::filesystem::path program;
   std::vector<std::string> arguments = {};  // after the program name, each passed as one word

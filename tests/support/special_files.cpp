@@ -94,12 +94,16 @@ bool SocketReader::read_available() {
 BrokenPipe::BrokenPipe(const std::filesystem::path& path) : descriptor_(made_pipe_read_end(path)) {
   reader_ = std::thread([this] {
     pollfd event{descriptor_, POLLIN, 0};
-    poll(&event, 1, 20'000);
+    while (!stop_ && poll(&event, 1, 20) == 0) {
+    }
     close(descriptor_);
   });
 }
 
-BrokenPipe::~BrokenPipe() { reader_.join(); }
+BrokenPipe::~BrokenPipe() {
+  stop_ = true;
+  reader_.join();
+}
 
 namespace {
 

@@ -69,8 +69,8 @@ class SocketReader : public PolledReader {
 };
 
 // Makes a named pipe whose reader goes, reading nothing, once the first bytes arrive: a
-// writer of more than the pipe holds (64 KiB) then meets a broken pipe. The reader gives
-// up after 20 seconds without bytes.
+// writer of more than the pipe holds (64 KiB) then meets a broken pipe. A reader that no
+// bytes reached gives up when this goes.
 class BrokenPipe {
  public:
   explicit BrokenPipe(const std::filesystem::path& path);
@@ -80,6 +80,7 @@ class BrokenPipe {
 
  private:
   int descriptor_ = -1;
+  std::atomic<bool> stop_ = false;
   std::thread reader_;
 };
 

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -195,9 +194,9 @@ TEST(TablesOutputFiles, AnInterruptedRunLeavesTheOldSetAndNoTemporaryFile) {
                                              .arguments = import ? import_into(input, scratch / "out", {"--force"})
                                                                  : generate_into(scratch / "out", {"--force"})});
       const auto entries = [&] { return std::distance(std::filesystem::directory_iterator(scratch / "out"), {}); };
-      EXPECT_TRUE(child.wait_until([&] { return entries() == 7; }, std::chrono::seconds(20)));
+      ASSERT_TRUE(child.wait_until([&] { return entries() == 7; }, kerbonix::testing::hang_limit));
       child.send(signal_number);
-      const auto outcome = child.finish(std::chrono::seconds(20));
+      const auto outcome = child.finish(kerbonix::testing::hang_limit);
       EXPECT_EQ(outcome.status, 128 + signal_number) << outcome.error_output;
       EXPECT_EQ(contents(scratch), before);
       EXPECT_TRUE(std::filesystem::is_fifo(scratch / "out" / "precession-pos.dat"));
