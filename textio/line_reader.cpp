@@ -32,7 +32,9 @@ LineReader::LineReader(int fd, bool seekable, int unit)
 std::size_t LineReader::read_at(std::uint64_t offset, char* into, std::size_t count) {
   std::size_t total = 0;
   while (total < count) {
-    end_if_interrupted();  // a wait for input ends the program at once after a signal
+    // A wait for input ends the program at once after a signal.
+    if (seekable_) end_if_interrupted();
+    else wait_for_input(fd_);
     ssize_t n = seekable_ ? ::pread(fd_, into + total, count - total, static_cast<off_t>(offset + total))
                           : ::read(fd_, into + total, count - total);
     if (n < 0) {

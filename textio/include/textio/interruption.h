@@ -22,4 +22,10 @@ int pending_interruption();
 // Throws ProgramInterrupted when one of the signals has come.
 void end_if_interrupted();
 
+// Waits until the stream fd has something to read (input, its end or an error), so that
+// the read after it does not wait; throws ProgramInterrupted when one of the signals comes
+// before or during the wait. A look at the signal and then a read would miss one that came
+// between the two, and wait on.
+void wait_for_input(int fd);
+
 }  // namespace kerbonix
