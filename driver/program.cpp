@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,9 @@ int run_menu_program(OutputLayout layout, int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   install_interruption_handlers();
+  const std::optional<std::string> answer = command_line_answer(layout, arguments);
   try {
-    if (const auto answer = command_line_answer(layout, arguments)) {
+    if (answer) {
       write_console(*answer);
       return 0;
     }
@@ -38,7 +40,9 @@ int run_menu_program(OutputLayout layout, int argc, char** argv) {
     return interrupted.status();
   } catch (const IoFailure& failure) {
     // A failure met on the way to ending at a signal is reported; the status is the signal's.
-    const int status = report_io_error(failure);
+    // The answer to --help or --version goes to the standard output that failed, so its
+    // report goes to standard error.
+    const int status = answer ? report_io_error_on_standard_error(failure) : report_io_error(failure);
     return pending_interruption() != 0 ? ProgramInterrupted{pending_interruption()}.status() : status;
   } catch (const std::bad_alloc&) {
     return report_io_error({FailureSource::library, std::string(library_message::buffer_allocation_failed),

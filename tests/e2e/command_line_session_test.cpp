@@ -1,5 +1,6 @@
-// The menu programs' command line: --help and --version answer and end with status 0;
-// any other argument leaves the session exactly as it is without arguments.
+// The menu programs' command line: --help and --version answer and end with status 0, or
+// with the report of the failed write on standard error; any other argument leaves the
+// session exactly as it is without arguments.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,12 +51,26 @@ TEST(MenuCommandLine, HelpSaysWhatTheProgramReadsAndWhereTheReadmeIs) {
   }
 }
 
-TEST(MenuCommandLine, AnAnswerThatCannotBeWrittenEndsWithTheFailureStatus) {
+// An answer that its standard output refuses ends as every failed write does: the
+// three-line report of the write on the console (unit *), with the system's description of
+// a full disk, and status 255. The report goes to standard error, as the output that failed
+// cannot take it; a session, whose console is that output, still ends with the status alone.
+TEST(MenuCommandLine, AnAnswerThatCannotBeWrittenIsReportedOnStandardError) {
+  const std::string report = "? System Error:\r\n? There is not enough space on the disk.\r\n? WRITE(UNIT=*,...\r\n";
   for (const MenuProgram& program : menu_programs) {
-    SCOPED_TRACE(program.name);
-    const ChildOutcome run =
-        run_child({.program = "/bin/sh", .arguments = {"-c", program.path() + " --help > /dev/full"}});
-    EXPECT_EQ(run.status, 255);
+    for (const char* option : {"--help", "--version"}) {
+      SCOPED_TRACE(std::string(program.name) + " " + option);
+      const ChildOutcome run = testing::run_child_onto_full_device({.program = program.path(), .arguments = {option}});
+      EXPECT_EQ(run.status, 255);
+      EXPECT_EQ(run.error_output, report);
+    }
+    const ScratchDirectory dir;
+    write_tables(dir.path(), 3);
+    write_parameter_file(dir.path(), -0.003, 0.0, 1000.0, 1365.0);
+    const ChildOutcome session =
+        testing::run_child_onto_full_device({.program = program.path(), .directory = dir.path(), .input = "6\n"});
+    EXPECT_EQ(session.status, 255);
+    EXPECT_EQ(session.error_output, "");
   }
 }
 
