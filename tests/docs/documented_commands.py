@@ -37,19 +37,20 @@ MENU_SESSIONS = [
 # The files of their own that the --help examples read, as a user would have them.
 HELP_INPUTS = {"instants.txt": "2000-06-21T12:00:00Z\n2000-12-21T12:00:00Z\n"}
 
-COMMAND_START = re.compile(r"^\s{4,}((build/|\.\./build/)?Kerbonix[-\w]*\s|mkdir\s|cd\s|ncdump\s|python3\s)")
+COMMAND_START = re.compile(r"^\s{4,}((build/|\.\./build/)?Kerbonix[-\w]*\s|mkdir\s|cd\s|ncdump\s|python3\s|PYTHONPATH=)")
 PYTHON_BLOCK = re.compile(r"^\s*```python$")
 
 
 def readme_commands(readme):
-    """The commands of the README's code blocks before its Python section, continuation
-    lines joined, each with its standard input: a ```python block is python3 reading it."""
+    """The commands of the README's code blocks, continuation lines joined, each with its
+    standard input: a ```python block before the Python section is python3 reading it, and
+    the interpreter that the Python section starts imports the package."""
     lines = readme.read_text(encoding="utf-8").split("\n")
-    lines = lines[:lines.index("## Python")]
+    python_section = lines.index("## Python")
     commands = []
     i = 0
     while i < len(lines):
-        if PYTHON_BLOCK.match(lines[i]):
+        if i < python_section and PYTHON_BLOCK.match(lines[i]):
             block = []
             i += 1
             while lines[i].strip() != "```":
@@ -61,7 +62,7 @@ def readme_commands(readme):
             while command.endswith("\\"):
                 i += 1
                 command = command[:-1] + " " + lines[i].strip()
-            commands.append((command, "6\n"))
+            commands.append((command, "import kerbonix\n" if command.startswith("PYTHONPATH=") else "6\n"))
         i += 1
     return commands
 
