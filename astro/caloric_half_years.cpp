@@ -61,7 +61,7 @@ Division divide(const DailyInsolationYear& year, double top) {
     return days_over(parts, sun) - 0.5 * year_days;
   };
   const auto excess_days = [&](double level) { return excess_of(year.at_or_above(level)); };
-  const auto estimated_excess = [&](double level) { return excess_of(year.estimated_at_or_above(level)); };
+  const auto estimated_excess = [&](double level) { return year.estimated_days_at_or_above(level) - 0.5 * year_days; };
   const auto finished = [&](double low, double high, double low_excess, double high_excess) {
     const double level = bracketed_root(excess_days, low, high, low_excess, high_excess, level_width * top);
     return Division{half_year_energy(season_at_or_above(year, level), level), level, low, high};

@@ -14,6 +14,7 @@
 
 #include "astro/angle_constants.h"
 #include "astro/bracketed_root.h"
+#include "astro/orbital_time.h"
 #include "astro/polar_boundaries.h"
 
 namespace kerbonix {
@@ -60,7 +61,7 @@ double cubic_crossing(const Sample& left, const Sample& right, double level) {
   const double c = d0 + d1 - 2 * (y1 - y0);
   const double straight = y0 / (y0 - y1);
   double t = straight;
-  for (int iteration = 0; iteration < 3; ++iteration) {
+  for (int iteration = 0; iteration < 2; ++iteration) {
     const double p = y0 + t * (d0 + t * (b + t * c));
     const double dp = d0 + t * (2 * b + t * 3 * c);
     const double next = t - p / dp;
@@ -68,6 +69,14 @@ double cubic_crossing(const Sample& left, const Sample& right, double level) {
     t = next;
   }
   return left.lambda + h * t;
+}
+
+// The cubic through the values and slopes f0 at x0 and f1 at x1, at x.
+double cubic_between(double x0, const MeanAnomaly& f0, double x1, const MeanAnomaly& f1, double x) {
+  const double h = x1 - x0;
+  const double t = (x - x0) / h;
+  const double u = 1 - t;
+  return u * u * ((1 + 2 * t) * f0.value + t * h * f0.slope) + t * t * ((3 - 2 * t) * f1.value - u * h * f1.slope);
 }
 
 }  // namespace
@@ -116,7 +125,7 @@ double DailyInsolationYear::largest() const {
 }
 
 DailyInsolationYear::Step DailyInsolationYear::crossing_step(std::size_t i, double level) const {
-  Step step{ends_[i], ends_[i + 1]};
+  Step step{ends_[i], ends_[i + 1], -1, -1};
   const bool rising = step.left.daily.value < level;
   // The shared days inside the segment; the first of them on the far side of the level.
   const auto inside_from = std::upper_bound(samples_.begin(), samples_.end(), step.left.lambda,
@@ -125,8 +134,14 @@ DailyInsolationYear::Step DailyInsolationYear::crossing_step(std::size_t i, doub
                                           [](const Sample& s, double lambda) { return s.lambda < lambda; });
   const auto far = std::partition_point(
       inside_from, inside_to, [&](const Sample& s) { return rising ? s.daily.value < level : s.daily.value >= level; });
-  if (far != inside_to) step.right = *far;
-  if (far != inside_from) step.left = *(far - 1);
+  if (far != inside_to) {
+    step.right = *far;
+    step.right_day = far - samples_.begin();
+  }
+  if (far != inside_from) {
+    step.left = *(far - 1);
+    step.left_day = far - 1 - samples_.begin();
+  }
   return step;
 }
 
@@ -160,41 +175,55 @@ double DailyInsolationYear::crossing(std::size_t i, double level) const {
   return x;
 }
 
-template <class CrossingAt>
-std::vector<LongitudeInterval> DailyInsolationYear::parts_at_or_above(double level, CrossingAt&& crossing_at) const {
-  std::vector<LongitudeInterval> parts;
-  const auto add = [&parts](double from, double to) {
-    if (!parts.empty() && parts.back().to == from) {
-      parts.back().to = to;
-    } else {
-      parts.push_back({from, to});
-    }
-  };
+template <class EndAt, class CrossingAt, class Add>
+void DailyInsolationYear::for_each_part(double level, EndAt&& end_at, CrossingAt&& crossing_at, Add&& add) const {
   for (std::size_t i = 0; i + 1 < ends_.size(); ++i) {
-    const double a = ends_[i].lambda;
-    const double b = ends_[i + 1].lambda;
     const bool a_above = ends_[i].daily.value >= level;
     const bool b_above = ends_[i + 1].daily.value >= level;
     if (a_above && b_above) {
-      add(a, b);
+      add(end_at(i), end_at(i + 1));
     } else if (a_above) {
-      add(a, crossing_at(i));
+      add(end_at(i), crossing_at(i));
     } else if (b_above) {
-      add(crossing_at(i), b);
+      add(crossing_at(i), end_at(i + 1));
     }
   }
-  return parts;
 }
 
 std::vector<LongitudeInterval> DailyInsolationYear::at_or_above(double level) const {
-  return parts_at_or_above(level, [&](std::size_t i) { return crossing(i, level); });
+  std::vector<LongitudeInterval> parts;
+  for_each_part(
+      level, [&](std::size_t j) { return ends_[j].lambda; }, [&](std::size_t i) { return crossing(i, level); },
+      [&parts](double from, double to) {
+        if (!parts.empty() && parts.back().to == from) {
+          parts.back().to = to;
+        } else {
+          parts.push_back({from, to});
+        }
+      });
+  return parts;
 }
 
-std::vector<LongitudeInterval> DailyInsolationYear::estimated_at_or_above(double level) const {
-  return parts_at_or_above(level, [&](std::size_t i) {
-    const Step step = crossing_step(i, level);
-    return cubic_crossing(step.left, step.right, level);
-  });
+double DailyInsolationYear::estimated_days_at_or_above(double level) const {
+  if (end_anomalies_.empty()) {
+    end_anomalies_.reserve(ends_.size());
+    for (const Sample& end : ends_) end_anomalies_.push_back(mean_anomaly_and_slope(end.lambda, year_.sun()));
+  }
+  const std::span<const MeanAnomaly> day_anomalies = year_.sample_anomalies();
+  const auto anomaly_at = [&](std::ptrdiff_t day, std::size_t end) {
+    return day < 0 ? end_anomalies_[end] : day_anomalies[static_cast<std::size_t>(day)];
+  };
+  double anomaly = 0.0;  // the mean anomaly swept at or above the level
+  for_each_part(
+      level, [&](std::size_t j) { return end_anomalies_[j].value; },
+      [&](std::size_t i) {
+        const Step step = crossing_step(i, level);
+        const double lambda = cubic_crossing(step.left, step.right, level);
+        return cubic_between(step.left.lambda, anomaly_at(step.left_day, i), step.right.lambda,
+                             anomaly_at(step.right_day, i + 1), lambda);
+      },
+      [&anomaly](double from, double to) { anomaly += to - from; });
+  return anomaly * year_days / (2 * pi);
 }
 
 }  // namespace kerbonix

@@ -57,10 +57,6 @@ double days_at_or_above(const DailyInsolationYear& year, double level) {
   return days_over(year.at_or_above(level), year.integrals().sun());
 }
 
-double estimated_days_at_or_above(const DailyInsolationYear& year, double level) {
-  return days_over(year.estimated_at_or_above(level), year.integrals().sun());
-}
-
 SeasonTotals season_at_or_above(const DailyInsolationYear& year, double level) {
   return season_over(year.at_or_above(level), year);
 }

@@ -27,6 +27,13 @@ double mean_anomaly_at(double lambda, const SunOrbit& sun) {
   return eccentric_anomaly - e * std::sin(eccentric_anomaly) + turns * (2 * pi);
 }
 
+MeanAnomaly mean_anomaly_and_slope(double lambda, const SunOrbit& sun) {
+  const double e = sun.eccentricity;
+  const double near = 1 + e * std::cos(lambda - sun.perihelion_longitude);
+  const double one_minus_e2 = 1 - e * e;
+  return {mean_anomaly_at(lambda, sun), one_minus_e2 * std::sqrt(one_minus_e2) / (near * near)};
+}
+
 double true_longitude_at_mean_anomaly(double mean_anomaly, const SunOrbit& sun) {
   const double e = sun.eccentricity;
   if (!(e >= 0 && e < 1)) return std::numeric_limits<double>::quiet_NaN();

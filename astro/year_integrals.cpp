@@ -143,4 +143,14 @@ std::span<const OrbitDay> YearIntegrals::samples() {
   return samples_;
 }
 
+std::span<const MeanAnomaly> YearIntegrals::sample_anomalies() {
+  if (sample_anomalies_.empty()) {
+    sample_anomalies_.reserve(sample_count + 1);
+    for (int j = 0; j <= sample_count; ++j) {
+      sample_anomalies_.push_back(mean_anomaly_and_slope(2 * pi * j / sample_count, orbit_.sun));
+    }
+  }
+  return sample_anomalies_;
+}
+
 }  // namespace kerbonix

@@ -20,8 +20,6 @@ SeasonTotals season_over(const std::vector<LongitudeInterval>& parts, const Dail
 
 // The days of the year whose daily insolation is at least level.
 double days_at_or_above(const DailyInsolationYear& year, double level);
-// The same from the estimated crossings of the level.
-double estimated_days_at_or_above(const DailyInsolationYear& year, double level);
 
 // Those days' energy and duration.
 SeasonTotals season_at_or_above(const DailyInsolationYear& year, double level);

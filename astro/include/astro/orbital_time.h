@@ -13,6 +13,14 @@ inline constexpr double day_seconds = 86400;
 // by 2 pi in each turn of lambda, from 0 at perihelion.
 double mean_anomaly_at(double lambda, const SunOrbit& sun);
 
+// That mean anomaly and its derivative in lambda, (1 - e^2)^(3/2) / (1 + e cos v)^2 for
+// the true anomaly v.
+struct MeanAnomaly {
+  double value;
+  double slope;
+};
+MeanAnomaly mean_anomaly_and_slope(double lambda, const SunOrbit& sun);
+
 // The inverse: the true longitude (radians, with the whole turns of the mean anomaly) at
 // mean anomaly mean_anomaly, Kepler's equation M = E - e sin E solved by Newton's method
 // from E = M + e sin M until a step is at most 1e-15. NaN where it does not converge

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/orbit.h"
+#include "astro/orbital_time.h"
 #include "astro/year_integrand.h"
 
 namespace kerbonix {
@@ -40,6 +41,8 @@ class YearIntegrals {
   // the daily insolation of every latitude is sampled at.
   static constexpr int sample_count = 72;
   std::span<const OrbitDay> samples();
+  // The mean anomalies at those days.
+  std::span<const MeanAnomaly> sample_anomalies();
 
  private:
   // The integral of the circular daily insolation (in units of so / pi) over [a, b], a
@@ -60,6 +63,7 @@ class YearIntegrals {
   // Per rule level, the declination's terms at the rule's nodes on [0, pi/2].
   std::vector<std::vector<SolarDay>> quarter_days_;
   std::vector<OrbitDay> samples_;
+  std::vector<MeanAnomaly> sample_anomalies_;
 };
 
 }  // namespace kerbonix
