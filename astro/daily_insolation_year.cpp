@@ -86,10 +86,17 @@ DailyInsolationYear::DailyInsolationYear(YearIntegrals& year, double latitude)
   std::vector<double> lambdas = polar_boundaries_between(0.0, 2 * pi, year.sun(), latitude);
   lambdas.insert(lambdas.begin(), 0.0);
   lambdas.push_back(2 * pi);
-  const auto slope = [this](double lambda) { return at(lambda).slope; };
+  // The last day the turning points' search evaluated: the point it returns.
+  Sample last{0.0, {0.0, 0.0}};
+  const auto slope = [&](double lambda) {
+    last = {lambda, at(lambda)};
+    return last.daily.slope;
+  };
+  std::vector<Sample> turning_points;
   const auto add_turning_point = [&](const Sample& left, const Sample& right) {
-    lambdas.push_back(
-        bracketed_root(slope, left.lambda, right.lambda, left.daily.slope, right.daily.slope, turning_point_width));
+    const double lambda =
+        bracketed_root(slope, left.lambda, right.lambda, left.daily.slope, right.daily.slope, turning_point_width);
+    turning_points.push_back(last.lambda == lambda ? last : Sample{lambda, at(lambda)});
   };
   const auto sample_at = [this](double lambda) { return Sample{lambda, at(lambda)}; };
   // Looks into one step, halving it while it may hide two turning points.
@@ -110,10 +117,16 @@ DailyInsolationYear::DailyInsolationYear(YearIntegrals& year, double latitude)
     samples_.push_back({lambda, daily_value(days[j], place_)});
     look_into(samples_[j - 1], samples_[j], 0, look_into);
   }
-  std::sort(lambdas.begin(), lambdas.end());
-  lambdas.erase(std::unique(lambdas.begin(), lambdas.end()), lambdas.end());
-  ends_.reserve(lambdas.size());
-  for (double lambda : lambdas) ends_.push_back(sample_at(lambda));
+  // The ends: the turn's own (shared days), the polar boundaries and the turning points.
+  ends_.reserve(lambdas.size() + turning_points.size());
+  ends_.push_back(samples_.front());
+  for (std::size_t k = 1; k + 1 < lambdas.size(); ++k) ends_.push_back(sample_at(lambdas[k]));
+  ends_.push_back(samples_.back());
+  ends_.insert(ends_.end(), turning_points.begin(), turning_points.end());
+  std::sort(ends_.begin(), ends_.end(), [](const Sample& a, const Sample& b) { return a.lambda < b.lambda; });
+  ends_.erase(
+      std::unique(ends_.begin(), ends_.end(), [](const Sample& a, const Sample& b) { return a.lambda == b.lambda; }),
+      ends_.end());
 }
 
 DailyValue DailyInsolationYear::at(double lambda) const { return daily_value(lambda, year_.orbit(), place_); }
