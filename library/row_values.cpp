@@ -138,13 +138,15 @@ void check_places(const QuantityRow& row, const Calendar& calendar, Place place)
   }
 }
 
-// The days and months of the calendars are whole numbers; a tolerance lies within its range.
-bool needs_checks(const QuantityRow& row) {
-  return takes_calendar(row) || row.takes_year_tolerance ||
-         std::any_of(row.axes.begin(), row.axes.end(), [](GridAxis axis) {
+// The days and months of the calendars are whole numbers.
+bool checks_places(const QuantityRow& row) {
+  return takes_calendar(row) || std::any_of(row.axes.begin(), row.axes.end(), [](GridAxis axis) {
            return grid_axis(axis).whole_numbers || grid_axis(axis).utc_instants || axis == GridAxis::hour;
          });
 }
+
+// A tolerance of the integrals lies within its range, whatever the places.
+bool needs_checks(const QuantityRow& row) { return checks_places(row) || row.takes_year_tolerance; }
 
 bool same_settings(const QuantityRow& row, const QuantitySettings& a, const QuantitySettings& b) {
   return a.year_tolerance() == b.year_tolerance() &&
@@ -190,7 +192,7 @@ std::uint64_t point_by_point(const RowCall& call, const std::vector<std::optiona
         calendar = checked_calendar(row, *point.settings);
         checked = point.settings;
       }
-      check_places(row, calendar, point.place);
+      if (checks_places(row)) check_places(row, calendar, point.place);
     }
   }
   std::atomic<std::uint64_t> unconverged{0};
@@ -332,6 +334,7 @@ std::optional<std::uint64_t> box_by_box(const RowCall& call, const std::vector<s
     settings[t] = point_settings(row, given, call.settings.size());
     if (!settings[t] || !needs_checks(row)) continue;
     const Calendar calendar = checked_calendar(row, *settings[t]);
+    if (!checks_places(row)) continue;
     for (std::size_t a = 0; a < 3; ++a) {
       for (double value : axes[a].values) {
         Place place{axes[0].values[0], axes[1].values[0], axes[2].values[0]};
