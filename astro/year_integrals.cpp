@@ -70,8 +70,26 @@ double YearIntegrals::energy_between(double lambda1, double lambda2, const YearP
   ends.insert(ends.begin(), lambda1);
   ends.push_back(lambda2);
   double integral = 0.0;
-  for (std::size_t i = 0; i + 1 < ends.size(); ++i) integral += circular_piece(ends[i], ends[i + 1], place);
+  for (std::size_t i = 0; i + 1 < ends.size(); ++i)
+    integral += circular_between_boundaries(ends[i], ends[i + 1], place);
   return energy_of(integral);
+}
+
+// Polar day or night lasts from one boundary to the next, as the middle of the piece
+// shows: there the integral of pi sin(latitude) sin(obliquity) sin(lambda) is
+// 2 pi sin(latitude) sin(obliquity) sin((a + b) / 2) sin((b - a) / 2), or 0.
+double YearIntegrals::circular_between_boundaries(double a, double b, const YearPlace& place) const {
+  const double middle = 0.5 * (a + b);
+  switch (daylight_of(solar_day(std::sin(middle), orbit_.sin_obliquity), place)) {
+    case Daylight::polar_day:
+      return 2 * pi * place.sin_latitude * orbit_.sin_obliquity * std::sin(middle) * std::sin(0.5 * (b - a));
+    case Daylight::polar_night:
+      return 0.0;
+    case Daylight::rise_and_set:
+    case Daylight::undefined:
+      break;
+  }
+  return circular_piece(a, b, place);
 }
 
 bool YearIntegrals::has_polar_day_or_night(const YearPlace& place) const {

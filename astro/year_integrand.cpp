@@ -53,6 +53,13 @@ double circular_daily(const SolarDay& day, const YearPlace& place) {
   return at_least_zero(circular_value(sunset_hour_angle(day, place), day, place));
 }
 
+Daylight daylight_of(const SolarDay& day, const YearPlace& place) {
+  const double cos_h = sunset_hour_angle(day, place).cos_h;
+  if (cos_h <= -1) return Daylight::polar_day;
+  if (cos_h >= 1) return Daylight::polar_night;
+  return Daylight::rise_and_set;
+}
+
 double circular_daily_both_signs(const SolarDay& day, const YearPlace& place) {
   // At the opposite declination the hour angle is pi - H, with the same sine.
   const HourAngle hour = sunset_hour_angle(day, place);

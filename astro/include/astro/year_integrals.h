@@ -48,6 +48,8 @@ class YearIntegrals {
   // The integral of the circular daily insolation (in units of so / pi) over [a, b], a
   // piece without a start or end of polar day or night inside.
   double circular_piece(double a, double b, const YearPlace& place) const;
+  // The same over a piece between polar boundaries, which may be all polar day or night.
+  double circular_between_boundaries(double a, double b, const YearPlace& place) const;
   double energy_of(double circular_integral) const;
   bool has_polar_day_or_night(const YearPlace& place) const;
   // The integral of the circular daily insolation over [0, pi/2] at both signs of the

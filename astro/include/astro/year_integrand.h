@@ -4,6 +4,7 @@
 // from its cosine), equal to it within a few roundings, and its slope in the true longitude.
 #pragma once
 
+#include "astro/daylight.h"
 #include "astro/orbit.h"
 
 namespace kerbonix {
@@ -26,6 +27,10 @@ YearPlace year_place(double latitude);
 
 // The daily insolation of a circular orbit, in units of so / pi, at least 0.
 double circular_daily(const SolarDay& day, const YearPlace& place);
+
+// Whether the Sun stays up all day (polar day) or below the horizon (polar night), as
+// circular_daily has it: there that insolation is pi sin(latitude) sin(declination), or 0.
+Daylight daylight_of(const SolarDay& day, const YearPlace& place);
 
 // That at the declination of the day plus that at the opposite declination, each at
 // least 0.
