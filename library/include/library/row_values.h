@@ -38,10 +38,9 @@ struct RowCall {
 
 // Fills each field's array, laid out in C order of the shape. A date that the source does
 // not hold, and a place or setting that is no finite number, give NaN (a NaN tolerance is
-// the default). Runs on up to
-// `threads` threads (0: every core), the same values for any number. Returns how many
-// monthly integrations did not converge. Throws LibraryError for settings or places
-// that the row refuses, with the batch program's message.
+// the default). Runs on up to `threads` threads (0: every core), the same values for any
+// number. Returns how many monthly integrations did not converge. Throws LibraryError
+// for settings or places that the row refuses, with the batch program's message.
 std::uint64_t row_values(const Source& source, const RowCall& call, std::span<double* const> fields, unsigned threads);
 
 }  // namespace kerbonix::library
