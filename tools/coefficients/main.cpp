@@ -8,9 +8,14 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "cli/early_status.h"
+#include "cli/one_line.h"
 #include "coefficients/ber90_layout.h"
 #include "coefficients/coefficient_files.h"
+#include "coefficients/command_line.h"
 #include "files/interrupt_cleanup.h"
 #include "series/series_coefficients.h"
 #include "tables/table_output.h"
@@ -28,24 +33,29 @@ std::string file_text(const std::filesystem::path& path) {
   return text.str();
 }
 
+void report(const std::string& message) {
+  std::cerr << "Kerbonix-coefficients: " << kerbonix::cli::one_line(message) << '\n';
+}
+
+void convert(const kerbonix::coefficients::ConversionOptions& options) {
+  const kerbonix::tables::TableDirectory directory(options.output_directory);
+  // The files are replaced whenever they are there; the source is never one of them.
+  directory.check_outputs(kerbonix::series_coefficient_file_names, std::span(&options.source, 1), true);
+  const auto series = kerbonix::coefficients::read_ber90(file_text(options.source), options.source.string());
+  directory.write(kerbonix::coefficients::ber90_coefficient_files(series));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  using namespace kerbonix::coefficients;
   kerbonix::files::remove_unfinished_files_on_signals();
-  if (argc != 3) {
-    std::cerr << "usage: Kerbonix-coefficients BER90.IN DIRECTORY\n"
-                 "Writes obliquity.csv, eccentricity.csv, precession.csv and constants.csv into DIRECTORY.\n";
-    return usage_status;
-  }
+  const ParsedCommandLine parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto status = kerbonix::cli::early_status(parsed, report, failure_status, usage_status)) return *status;
   try {
-    const std::filesystem::path source = argv[1];
-    const kerbonix::tables::TableDirectory directory(argv[2]);
-    // The files are replaced whenever they are there; the source is never one of them.
-    directory.check_outputs(kerbonix::series_coefficient_file_names, std::span(&source, 1), true);
-    const auto series = kerbonix::coefficients::read_ber90(file_text(source), source.string());
-    directory.write(kerbonix::coefficients::ber90_coefficient_files(series));
+    convert(std::get<ConversionOptions>(parsed));
   } catch (const std::exception& error) {
-    std::cerr << "Kerbonix-coefficients: " << error.what() << '\n';
+    report(error.what());
     return failure_status;
   }
   return 0;
