@@ -9,6 +9,7 @@
 #include "tests/e2e/batch_run.h"
 #include "tests/e2e/fixtures.h"
 #include "tests/e2e/session.h"
+#include "tests/support/unwritten_answers.h"
 
 namespace kerbonix::e2e {
 namespace {
@@ -301,12 +302,7 @@ TEST_F(BatchCommandLine, HelpAndVersion) {
   const BatchOutcome version = run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output, "Kerbonix-batch " KERBONIX_VERSION "\n");
-  for (const char* option : {"--help", "--version"}) {
-    const BatchOutcome unwritten =
-        testing::run_child_onto_full_device({.program = batch_program(), .arguments = {option}});
-    EXPECT_EQ(unwritten.status, 1);
-    EXPECT_EQ(unwritten.error_output, "Kerbonix-batch: standard output: cannot be written: No space left on device\n");
-  }
+  testing::expect_unwritten_answers_fail(batch_program(), "Kerbonix-batch");
 }
 
 // A value given with control bytes or bytes that are no UTF-8 is quoted with escapes,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/scratch_directory.h"
+#include "tests/support/unwritten_answers.h"
 #include "tests/tools/table_test_support.h"
 #include "tables/command_line.h"
 
@@ -144,12 +145,7 @@ TEST(TablesCommandLine, MessagesQuoteWhatWasGivenOnOneLine) {
 }
 
 TEST(TablesCommandLine, HelpAndVersionThatCannotBeWrittenFail) {
-  for (const char* option : {"--help", "--version"}) {
-    const auto run =
-        kerbonix::testing::run_child_onto_full_device({.program = testing::generator_program(), .arguments = {option}});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.error_output, "Kerbonix-tables: standard output: cannot be written: No space left on device\n");
-  }
+  kerbonix::testing::expect_unwritten_answers_fail(testing::generator_program(), "Kerbonix-tables");
 }
 
 struct GeneratorLine {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "series/series_coefficients.h"
-#include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/tools/coefficients/converter_run.h"
 
 namespace kerbonix {
 namespace {
@@ -45,8 +45,7 @@ TEST(Berger1990Coefficients, HoldEveryTermOfTheFile) {
 TEST(Berger1990Coefficients, AreWhatTheConverterWritesFromTheFile) {
   if (!std::filesystem::exists(KERBONIX_BER90_FILE)) GTEST_SKIP() << KERBONIX_BER90_FILE << " is not there";
   const testing::ScratchDirectory output;
-  const auto run = testing::run_child(
-      {.program = KERBONIX_COEFFICIENTS_EXECUTABLE, .arguments = {KERBONIX_BER90_FILE, output.path().string()}});
+  const auto run = testing::run_converter({KERBONIX_BER90_FILE, output.path().string()});
   ASSERT_EQ(run.status, 0) << run.error_output;
   EXPECT_EQ(output.entries(),
             (std::vector<std::string>{"constants.csv", "eccentricity.csv", "obliquity.csv", "precession.csv"}));
@@ -61,8 +60,7 @@ TEST(Berger1990Coefficients, AreWhatTheConverterWritesFromTheFile) {
 TEST(Berger1990Coefficients, ConverterRefusesAFileOfAnotherLayout) {
   const testing::ScratchDirectory scratch;
   const auto source = scratch.write("other.txt", "1 2 3\n");
-  const auto run = testing::run_child(
-      {.program = KERBONIX_COEFFICIENTS_EXECUTABLE, .arguments = {source.string(), scratch.path().string()}});
+  const auto run = testing::run_converter({source.string(), scratch.path().string()});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.error_output,
             "Kerbonix-coefficients: " + source.string() + ", line 1: expected the 8 numbers of the first line\n");
@@ -73,8 +71,7 @@ TEST(Berger1990Coefficients, ConverterRefusesAFileOfAnotherLayout) {
 TEST(Berger1990Coefficients, ConverterNeverReplacesItsSource) {
   const testing::ScratchDirectory scratch;
   const auto source = scratch.write("obliquity.csv", "1 2 3\n");
-  const auto run = testing::run_child(
-      {.program = KERBONIX_COEFFICIENTS_EXECUTABLE, .arguments = {source.string(), scratch.path().string()}});
+  const auto run = testing::run_converter({source.string(), scratch.path().string()});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.error_output, "Kerbonix-coefficients: " + source.string() + ": is read by this run and would be " +
                                   "replaced by it (" + source.string() + "); name another directory to write into\n");

@@ -9,17 +9,15 @@
 #include <variant>
 #include <vector>
 
-#include "tests/support/child_process.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/unwritten_answers.h"
+#include "tests/tools/coefficients/converter_run.h"
 
 namespace kerbonix::coefficients {
 namespace {
 
 using Arguments = std::vector<std::string>;
-
-testing::ChildOutcome run_converter(const Arguments& arguments) {
-  return testing::run_child({.program = KERBONIX_COEFFICIENTS_EXECUTABLE, .arguments = arguments});
-}
+using testing::run_converter;
 
 TEST(ConverterCommandLine, TakesTheSeriesFileAndTheDirectory) {
   const struct {
@@ -79,12 +77,7 @@ TEST(ConverterCommandLine, HelpAndVersionNeedNoOtherArgument) {
 }
 
 TEST(ConverterCommandLine, HelpAndVersionThatCannotBeWrittenFail) {
-  for (const char* option : {"--help", "--version"}) {
-    const testing::ChildOutcome run =
-        testing::run_child_onto_full_device({.program = KERBONIX_COEFFICIENTS_EXECUTABLE, .arguments = {option}});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.error_output, "Kerbonix-coefficients: standard output: cannot be written: No space left on device\n");
-  }
+  testing::expect_unwritten_answers_fail(KERBONIX_COEFFICIENTS_EXECUTABLE, "Kerbonix-coefficients");
 }
 
 // A message holds the names as given, with control bytes and bytes that are no UTF-8
