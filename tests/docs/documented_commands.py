@@ -15,7 +15,8 @@ Not run here: ./run and ./test (they build the tree; ./test runs this test), cma
 scratch prefix and build against it), gnuplot (not a dependency of the build), and the
 examples of the Python section (tests/python/test_readme.py runs them).
 
-Usage: documented_commands.py SOURCE_DIR BUILD_DIR
+Usage: documented_commands.py SOURCE_DIR BUILD_DIR with-python-package|without-python-package
+(the latter for a build without the Python module, whose commands that import it are left out)
 """
 import os
 import pathlib
@@ -96,6 +97,7 @@ def run(command, directory, failures, stdin="6\n"):
 
 def main():
     source, build = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2]).resolve()
+    with_python_package = sys.argv[3] == "with-python-package"
     readme = source / "README.md"
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
@@ -115,6 +117,8 @@ def main():
         if len(commands) < 20:
             failures.append(f"only {len(commands)} commands found in the README")
         for command, stdin in commands:
+            if command.startswith("PYTHONPATH=") and not with_python_package:
+                continue
             run(command, root, failures, stdin)
 
         for name, text in HELP_INPUTS.items():
