@@ -43,7 +43,7 @@ bool may_turn_twice(const Sample& left, const Sample& right) {
   const double vertex = -b / (3 * c);
   if (!(vertex > 0 && vertex < 1)) return false;
   const double least = d0 + 2 * b * vertex + 3 * c * vertex * vertex;
-  return !opposite(least, d0) || least == 0;
+  return opposite(least, d0) || least == 0;
 }
 
 // Where the cubic with these end values and slopes reaches level, between the ends whose
