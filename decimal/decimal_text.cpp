@@ -41,31 +41,33 @@ std::optional<double> read_decimal(std::string_view text, int power) {
   if (magnitude > largest_magnitude) return std::nullopt;
   if (magnitude < smallest_magnitude) return zero;
 
-  // sign, mantissa, 'e', exponent; on the stack unless the mantissa is very long
-  const std::string_view mantissa = parts->mantissa;
-  char short_number[64];
-  std::string long_number;
-  char* number = short_number;
-  const std::size_t length_bound = mantissa.size() + 24;
-  if (length_bound > sizeof short_number) {
-    long_number.resize(length_bound);
-    number = long_number.data();
-  }
-  char* end = number;
-  if (parts->negative) *end++ = '-';
-  end = std::copy(mantissa.begin(), mantissa.end(), end);
-  *end++ = 'e';
-  end = std::to_chars(end, number + length_bound, parts->exponent + power).ptr;
-
-  double value = 0.0;
-  const auto result = std::from_chars(number, end, value);
-  if (result.ec == std::errc::result_out_of_range) {
+  double absolute = 0.0;
+  const std::errc error = read_digits_times_power(parts->mantissa, parts->exponent + power, absolute);
+  if (error == std::errc::result_out_of_range) {
     // Next to the largest double the value may lie beyond it; next to the smallest it is a zero.
     if (magnitude >= 0) return std::nullopt;
     return zero;
   }
-  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  if (error != std::errc{} || !std::isfinite(absolute)) return std::nullopt;
+  return parts->negative ? -absolute : absolute;
+}
+
+std::errc read_digits_times_power(std::string_view digits, std::int64_t exponent, double& value) {
+  // digits, 'e', exponent; on the stack unless the digits are very many
+  char short_number[64];
+  std::string long_number;
+  char* number = short_number;
+  const std::size_t length_bound = digits.size() + 24;
+  if (length_bound > sizeof short_number) {
+    long_number.resize(length_bound);
+    number = long_number.data();
+  }
+  char* end = std::copy(digits.begin(), digits.end(), number);
+  *end++ = 'e';
+  end = std::to_chars(end, number + length_bound, exponent).ptr;
+  const auto result = std::from_chars(number, end, value);
+  if (result.ec == std::errc{} && result.ptr != end) return std::errc::invalid_argument;
+  return result.ec;
 }
 
 double scaled_decimal(double value, int power) {

@@ -4,7 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
+
+#include "decimal/decimal_text.h"
 
 namespace kerbonix {
 
@@ -21,22 +22,6 @@ constexpr std::array<bool, 256> real_characters = [] {
   return accepted;
 }();
 bool is_real_character(char c) { return real_characters[static_cast<unsigned char>(c)]; }
-
-// "digits.digits" with the exponent written after an "e", the form the converter reads.
-std::errc convert_with_exponent(std::string_view digits, std::int64_t exponent, double& magnitude) {
-  char small[96];
-  std::string large;
-  char* buffer = small;
-  const std::size_t needed = digits.size() + 16;
-  if (needed > sizeof small) {
-    large.resize(needed);
-    buffer = large.data();
-  }
-  std::size_t n = digits.copy(buffer, digits.size());
-  buffer[n++] = 'e';
-  n = static_cast<std::size_t>(std::to_chars(buffer + n, buffer + needed, exponent).ptr - buffer);
-  return std::from_chars(buffer, buffer + n, magnitude).ec;
-}
 
 }  // namespace
 
@@ -114,7 +99,7 @@ bool parse_real_value(std::string_view text, double& value) {
   // Hand "digits.digits" and the exponent to the exact converter.
   std::string_view digits = text.substr(mantissa, mantissa_end - mantissa);
   const std::errc ec = exponent == 0 ? std::from_chars(digits.data(), digits.data() + digits.size(), magnitude).ec
-                                     : convert_with_exponent(digits, exponent, magnitude);
+                                     : read_digits_times_power(digits, exponent, magnitude);
   if (ec == std::errc::result_out_of_range) {
     // Too large or too small for a double: the overflow gives an infinity, the underflow 0.
     std::size_t lead = digits.find_first_not_of("0.");
