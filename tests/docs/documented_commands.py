@@ -114,8 +114,6 @@ def main():
         (root / "solution.txt").write_text(readme_file(readme, "# time(kyr)  eccentricity  obliquity  perihelion"))
 
         commands = readme_commands(readme)
-        if not (build / "python" / "kerbonix").is_dir():  # a sanitizer build has no Python module
-            commands = [(command, stdin) for command, stdin in commands if not command.startswith("PYTHONPATH=")]
         if len(commands) < 20:
             failures.append(f"only {len(commands)} commands found in the README")
         for command, stdin in commands:
