@@ -39,11 +39,11 @@ bool may_turn_twice(const Sample& left, const Sample& right) {
   // p'(t) = d0 + 2 b t + 3 c t^2 on [0, 1].
   const double b = 3 * rise - 2 * d0 - d1;
   const double c = d0 + d1 - 2 * rise;
-  if (c == 0) return false;
-  const double vertex = -b / (3 * c);
-  if (!(vertex > 0 && vertex < 1)) return false;
-  const double least = d0 + 2 * b * vertex + 3 * c * vertex * vertex;
-  return opposite(least, d0) || least == 0;
+  // Its extremum, d0 - b^2 / (3 c) at t = -b / (3 c), is of the other sign than d0 or
+  // zero only where c has d0's sign and b^2 >= 3 c d0; it lies inside where 0 < -b < 3 c
+  // for c > 0, 0 > -b > 3 c for c < 0.
+  if (d0 > 0 ? !(c > 0 && -b > 0 && -b < 3 * c) : !(c < 0 && -b < 0 && -b > 3 * c)) return false;
+  return b * b >= 3 * c * d0;
 }
 
 // Where the cubic with these end values and slopes reaches level, between the ends whose
