@@ -8,7 +8,8 @@ where the menu sessions the README describes before its plotter commands are run
 They run in the README's order, so that each finds the files the ones before it wrote;
 python3 is this interpreter, charts drawn off screen. The --help examples run where the
 help says, in a folder that holds Kerbonix.par and its tables. A command that ends with a
-status other than 0, or runs longer than a minute, fails the test.
+status other than 0, or runs so long that it has hung (two minutes: a guard against a hang,
+not a measure of speed, which a loaded machine or a sanitizer build slows), fails the test.
 
 Not run here: ./run and ./test (they build the tree; ./test runs this test), cmake
 --install and the C compiler line (tests/install and tests/capi/install install into a
@@ -34,6 +35,9 @@ MENU_SESSIONS = [
     ["3", "65", "7", "july65.txt"],
     ["3", "65", "1", "january65.txt"],
 ]
+
+# A command still running after this long has hung.
+HANG_LIMIT_SECONDS = 120
 
 # The files of their own that the --help examples read, as a user would have them.
 HELP_INPUTS = {"instants.txt": "2000-06-21T12:00:00Z\n2000-12-21T12:00:00Z\n"}
@@ -86,9 +90,9 @@ def run(command, directory, failures, stdin="6\n"):
     environment = dict(os.environ, MPLBACKEND="Agg")
     try:
         done = subprocess.run(command, shell=True, cwd=directory, input=stdin, capture_output=True, text=True,
-                              timeout=60, errors="replace", env=environment)
+                              timeout=HANG_LIMIT_SECONDS, errors="replace", env=environment)
     except subprocess.TimeoutExpired:
-        failures.append(f"{command}: still running after a minute")
+        failures.append(f"{command}: still running after {HANG_LIMIT_SECONDS} seconds")
         return ""
     if done.returncode != 0:
         failures.append(f"{command}: status {done.returncode}: {done.stderr.strip()}")
