@@ -1,12 +1,13 @@
-// The level that divides the year into two halves of equal time, by Brent's method on
-// the days at or above it; days at exactly that level (a flat stretch) fill up whichever
-// half falls short, so that each half lasts T/2. The winter is the rest of the year's
-// energy, or, where it holds little of it (the difference would lose its digits), the
-// integral over its own days.
+// The level that divides the year into two halves of equal time: estimated on the
+// cubics through the shared days, then from the exact days at a narrow bracket around
+// that estimate, or by Brent's method on the days at or above it; days at exactly that
+// level (a flat stretch) fill up whichever half falls short, so that each half lasts T/2.
+// The winter is the rest of the year's energy, or, where it holds little of it (the
+// difference would lose its digits), the integral over its own days.
 #include "astro/caloric_half_years.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -29,6 +30,11 @@ constexpr double estimate_width = 1e-8;
 constexpr double bracket_margin = 1e-6;
 constexpr double level_bound_share = 1e-15;
 constexpr double least_share_by_difference = 0.1;
+
+// The days at or above the level less half the year.
+double excess_days(const DailyInsolationYear& year, double level) {
+  return days_at_or_above(year, level) - 0.5 * year_days;
+}
 
 // Energy in GJ/m2 of a half that lasts `days`, filled up to T/2 with days at the level.
 double half_year_energy(const SeasonTotals& season, double level) {
@@ -60,10 +66,10 @@ Division divide(const DailyInsolationYear& year, double top) {
   const auto excess_of = [&sun](const std::vector<LongitudeInterval>& parts) {
     return days_over(parts, sun) - 0.5 * year_days;
   };
-  const auto excess_days = [&](double level) { return excess_of(year.at_or_above(level)); };
+  const auto exact_excess = [&year](double level) { return excess_days(year, level); };
   const auto estimated_excess = [&](double level) { return year.estimated_days_at_or_above(level) - 0.5 * year_days; };
   const auto finished = [&](double low, double high, double low_excess, double high_excess) {
-    const double level = bracketed_root(excess_days, low, high, low_excess, high_excess, level_width * top);
+    const double level = bracketed_root(exact_excess, low, high, low_excess, high_excess, level_width * top);
     return Division{half_year_energy(season_at_or_above(year, level), level), level, low, high};
   };
   const double estimated_lit = estimated_excess(lit);
@@ -72,8 +78,8 @@ Division divide(const DailyInsolationYear& year, double top) {
     const double guess = bracketed_root(estimated_excess, lit, top, estimated_lit, estimated_top, estimate_width * top);
     const double low = std::max(lit, guess - bracket_margin * top);
     const double high = std::min(top, guess + bracket_margin * top);
-    const double low_excess = excess_days(low);
-    const double high_excess = excess_days(high);
+    const double low_excess = excess_days(year, low);
+    const double high_excess = excess_days(year, high);
     if (low_excess > 0 && high_excess < 0) {
       const double secant = low + (high - low) * (low_excess / (low_excess - high_excess));
       const std::vector<LongitudeInterval> parts = year.at_or_above(secant);
@@ -85,9 +91,9 @@ Division divide(const DailyInsolationYear& year, double top) {
       return finished(low, secant, low_excess, secant_excess);
     }
   }
-  const double lit_excess = excess_days(lit);
+  const double lit_excess = excess_days(year, lit);
   if (lit_excess <= 0) return {0.0, nan, nan, nan};
-  const double top_excess = excess_days(top);
+  const double top_excess = excess_days(year, top);
   // The largest value lasting half the year or more: a flat year.
   if (top_excess >= 0) return {half_year_energy(season_at_or_above(year, top), top), top, top, top};
   return finished(lit, top, lit_excess, top_excess);
@@ -119,9 +125,8 @@ CaloricHalfYears caloric_half_years(YearIntegrals& integrals, double latitude_ra
   // A winter of little energy is its own integral: at the level to its full width.
   double level = division.level;
   if (division.low < division.high) {
-    const auto excess_days = [&year](double at) { return days_at_or_above(year, at) - 0.5 * year_days; };
-    level = bracketed_root(excess_days, division.low, division.high, excess_days(division.low),
-                           excess_days(division.high), level_width * top);
+    level = bracketed_root([&year](double at) { return excess_days(year, at); }, division.low, division.high,
+                           excess_days(year, division.low), excess_days(year, division.high), level_width * top);
   }
   return {division.summer_GJ_m2, half_year_energy(season_below(year, level), level)};
 }
