@@ -147,6 +147,10 @@ std::string value_phrase(GridAxis kind, double value) {
   return shortest_number(value);
 }
 
+std::string interval_phrase(double from, double to) {
+  return shortest_number(from) + "° to " + shortest_number(to) + "°";
+}
+
 std::string tick_text(GridAxis kind, double value, const AxisScale& scale) {
   const std::string number = tick_label(value, scale);
   if (kind == GridAxis::latitude) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "plot/grid_title.h"
 #include "plot/plot_error.h"
 
 namespace kerbonix::plot {
@@ -33,23 +34,23 @@ bool shared(const std::vector<NamedGridView>& views, const FixedAxis& axis) {
   });
 }
 
-std::string joined(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
-  return text;
+// The view's fixed axes that every view shares, or those that it does not share.
+std::vector<FixedAxis> fixed_axes(const std::vector<NamedGridView>& views, const GridView& view, bool shared_ones) {
+  std::vector<FixedAxis> axes;
+  for (const FixedAxis& axis : view.fixed) {
+    if (shared(views, axis) == shared_ones) axes.push_back(axis);
+  }
+  return axes;
 }
 
 // The phrases of the fixed axes that differ, then the solution where it differs.
 std::string differences(const std::vector<NamedGridView>& views, const GridView& view) {
-  std::vector<std::string> parts;
-  for (const FixedAxis& axis : view.fixed) {
-    if (!shared(views, axis)) parts.push_back(value_phrase(axis.kind, axis.value));
-  }
+  std::vector<std::string> parts = fixed_phrases(fixed_axes(views, view, false));
   const bool one_solution = std::all_of(views.begin(), views.end(), [&](const NamedGridView& named) {
     return named.view.solution == views.front().view.solution;
   });
   if (!one_solution && !view.solution.empty()) parts.push_back(view.solution);
-  return joined(parts);
+  return joined_phrases(parts);
 }
 
 void check_alike(const std::vector<NamedGridView>& views) {
@@ -75,11 +76,7 @@ Chart series_chart(const std::vector<NamedGridView>& views) {
   check_alike(views);
   const GridView& first = views.front().view;
   Chart chart;
-  std::vector<std::string> title{quantity_name(first.quantity)};
-  for (const FixedAxis& axis : first.fixed) {
-    if (shared(views, axis)) title.push_back(value_phrase(axis.kind, axis.value));
-  }
-  chart.title = joined(title);
+  chart.title = grid_title(first.quantity, fixed_axes(views, first, true));
   chart.x_axis = series_of(views.front(), views.size()).x;
   chart.x_label = axis_title(*chart.x_axis);
   chart.y_label = quantity_title(first.quantity);

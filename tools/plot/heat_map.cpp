@@ -97,7 +97,7 @@ void choose_contours(HeatMap& map, const ValueQuantity& quantity) {
 
 HeatMap build_heat_map(const GridView& view, const GridField& field, int columns, int rows) {
   HeatMap map;
-  map.title = grid_title(view);
+  map.title = grid_title(view.quantity, view.fixed);
   map.value_title = quantity_title(view.quantity);
   map.value_unit = view.quantity.unit;
   map.x = field.x;

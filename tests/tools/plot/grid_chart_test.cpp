@@ -64,5 +64,40 @@ TEST(GridSeriesChart, LegendEntriesSayWhatDiffers) {
   }
 }
 
+// A series over three dates of the energy between two true longitudes at 65° N.
+NamedGridView interval_at(const char* file, double from, double to) {
+  return {file,
+          {{"energy", "GJ/m²", "energy between the two true longitudes"},
+           {{GridAxis::from_longitude, from}, {GridAxis::to_longitude, to}, {GridAxis::latitude, 65}},
+           GridSeries{GridAxis::time, {-2, -1, 0}, {5.9, 5.8, 5.7}}}};
+}
+
+// The two ends of the interval read as one phrase where both are shared or both differ.
+TEST(GridSeriesChart, AnIntervalsEndsReadAsOnePhrase) {
+  const struct {
+    std::vector<NamedGridView> views;
+    std::string title;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {{interval_at("a.csv", 0, 180)},
+       "Energy between the two true longitudes, 0° to 180°, 65° N",
+       {"Energy between the two true longitudes, 0° to 180°, 65° N"}},
+      {{interval_at("a.csv", 0, 180), interval_at("b.csv", 0, 400)},
+       "Energy between the two true longitudes, from 0°, 65° N",
+       {"to 180°", "to 400°"}},
+      {{interval_at("a.csv", 0, 180), interval_at("b.csv", 90, 180)},
+       "Energy between the two true longitudes, to 180°, 65° N",
+       {"from 0°", "from 90°"}},
+      {{interval_at("a.csv", 0, 180), interval_at("b.csv", 90, 400)},
+       "Energy between the two true longitudes, 65° N",
+       {"0° to 180°", "90° to 400°"}},
+  };
+  for (const auto& c : cases) {
+    const Chart chart = series_chart(c.views);
+    EXPECT_EQ(chart.title, c.title);
+    EXPECT_EQ(labels_of(chart), c.labels);
+  }
+}
+
 }  // namespace
 }  // namespace kerbonix::plot

@@ -46,7 +46,7 @@ TEST(GridView, OneVaryingAxisIsASeries) {
   EXPECT_EQ(series->x, GridAxis::time);
   EXPECT_EQ(series->xs, (std::vector<double>{-2, -1, 0}));
   EXPECT_EQ(series->values, (std::vector<double>{0, 10, 20}));
-  EXPECT_EQ(grid_title(view), "Insolation, 65° N");
+  EXPECT_EQ(grid_title(view.quantity, view.fixed), "Insolation, 65° N");
 }
 
 TEST(GridView, LatitudeRunsUpAField) {
@@ -70,13 +70,27 @@ TEST(GridView, SlicesAGridOfThreeAxes) {
   ASSERT_TRUE(field);
   EXPECT_EQ(field->x, GridAxis::month);
   EXPECT_EQ(field->values, (std::vector<double>{0, 1, 10, 11, 20, 21}));
-  EXPECT_EQ(grid_title(view), "Insolation, date -21 kyr");
+  EXPECT_EQ(grid_title(view.quantity, view.fixed), "Insolation, date -21 kyr");
   const GridView line = view_grid(table, {{GridAxis::time, 0}, {GridAxis::month, 7}});
   const auto* series = std::get_if<GridSeries>(&line.shape);
   ASSERT_TRUE(series);
   EXPECT_EQ(series->x, GridAxis::latitude);
   EXPECT_EQ(series->values, (std::vector<double>{101, 111, 121}));
-  EXPECT_EQ(grid_title(line), "Insolation, date 0 kyr, month 7");
+  EXPECT_EQ(grid_title(line.quantity, line.fixed), "Insolation, date 0 kyr, month 7");
+}
+
+// Both ends of the interval held: one phrase where it begins; one end alone keeps its word.
+TEST(GridView, TitlesAnIntervalAsOnePhrase) {
+  const GridTable table = product_table({{GridAxis::time, {-1, 0}},
+                                         {GridAxis::from_longitude, {0, 90}},
+                                         {GridAxis::to_longitude, {180}},
+                                         {GridAxis::latitude, {-65, 65}}});
+  const GridView field = view_grid(table, {{GridAxis::from_longitude, 0}});
+  ASSERT_TRUE(std::holds_alternative<GridField>(field.shape));
+  EXPECT_EQ(grid_title(field.quantity, field.fixed), "Insolation, 0° to 180°");
+  const GridView series = view_grid(table, {{GridAxis::time, 0}, {GridAxis::latitude, 65}});
+  ASSERT_TRUE(std::holds_alternative<GridSeries>(series.shape));
+  EXPECT_EQ(grid_title(series.quantity, series.fixed), "Insolation, date 0 kyr, to 180°, 65° N");
 }
 
 TEST(GridView, MissingPointsAreNan) {

@@ -29,6 +29,9 @@ std::string axis_title(GridAxis kind);
 // A value as a title reads it: "65° N", "true longitude 90°", "month 7", "date -21 kyr".
 std::string value_phrase(GridAxis kind, double value);
 
+// The two ends of an interval of true longitude as one phrase: "0° to 180°".
+std::string interval_phrase(double from, double to);
+
 // A tick label: latitudes with their hemisphere, longitudes in degrees.
 std::string tick_text(GridAxis kind, double value, const AxisScale& scale);
 
