@@ -1,6 +1,10 @@
 #include "driver/command_line.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "files/program_directory.h"
 
 namespace kerbonix {
 
@@ -13,6 +17,16 @@ std::string_view program_name(OutputLayout layout) {
 std::string_view output_files(OutputLayout layout) {
   return layout == OutputLayout::headed ? "an output file with header lines and a date column"
                                         : "an output file that holds the computed values alone";
+}
+
+// Where the install that holds the running program has the file or folder, else where
+// the configured install puts it (as for a program run from the build tree).
+std::string installed_path(const char* from_program, const char* configured) {
+  const std::filesystem::path here = program_directory();
+  if (here.empty()) return configured;
+  const std::filesystem::path path = (here / from_program).lexically_normal();
+  std::error_code error;
+  return std::filesystem::exists(path, error) ? path.string() : configured;
 }
 
 std::string help_text(OutputLayout layout) {
@@ -28,12 +42,14 @@ std::string help_text(OutputLayout layout) {
          "Without arguments it starts the menu; other arguments are ignored.\n"
          "At start-up it reads Kerbonix.par from the current folder: the names of the four\n"
          "orbital tables, the time grid and the solar constant. The bundled solution's\n"
-         "Kerbonix.par and tables are installed in " KERBONIX_INSTALLED_DEFAULT_DATA
+         "Kerbonix.par and tables are installed in " +
+         installed_path(KERBONIX_DEFAULT_DATA_FROM_PROGRAM, KERBONIX_INSTALLED_DEFAULT_DATA) +
          ";\n"
          "copy them into a folder and start the program there.\n"
          "  --help     show this text\n"
          "  --version  show the program's version\n"
-         "The README: " KERBONIX_INSTALLED_README "\n";
+         "The README: " +
+         installed_path(KERBONIX_README_FROM_PROGRAM, KERBONIX_INSTALLED_README) + "\n";
 }
 
 }  // namespace

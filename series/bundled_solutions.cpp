@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "files/program_directory.h"
+
 namespace kerbonix {
 namespace {
 
@@ -21,12 +23,6 @@ constexpr BundledSolution solutions[] = {
      "Berger, A. and Loutre, M. F. (1991). Insolation values for the climate of the last 10 million years. "
      "Quaternary Science Reviews, 10(4), 297-317."},
 };
-
-std::filesystem::path program_directory() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : program.parent_path();
-}
 
 }  // namespace
 

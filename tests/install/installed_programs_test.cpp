@@ -1,6 +1,7 @@
 // An install into a scratch prefix: each installed program answers --version from a
-// folder outside the build tree, man finds the manual page of each, and the installed
-// programs find the installed data.
+// folder outside the build tree, man finds the manual page of each, the menu programs'
+// help names the installed README and data, and the installed programs find the
+// installed data.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -92,6 +93,22 @@ TEST_F(InstalledPrograms, TheReadmeAndTheDataAreTheSourceTreesFiles) {
     }
   }
   EXPECT_GE(files, 15u);  // two solutions of five files and the default data, at least
+}
+
+// The prefix of the install is not the configured one: the help names the files where
+// this install put them.
+TEST_F(InstalledPrograms, MenuProgramsHelpNamesTheInstalledReadmeAndData) {
+  const fs::path readme = fs::canonical(installed(KERBONIX_INSTALLED_DOC) / "README.md");
+  const fs::path data = fs::canonical(installed(KERBONIX_INSTALLED_DATA) / "default");
+  for (const char* name : {"Kerbonix", "Kerbonix-bare"}) {
+    SCOPED_TRACE(name);
+    const ScratchDirectory elsewhere;
+    const ChildOutcome run =
+        run_child({.program = program(name), .arguments = {"--help"}, .directory = elsewhere.path()});
+    EXPECT_EQ(run.status, 0) << run.error_output;
+    EXPECT_NE(run.output.find("\nThe README: " + readme.string() + "\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" are installed in " + data.string() + ";\n"), std::string::npos) << run.output;
+  }
 }
 
 TEST_F(InstalledPrograms, MenuProgramRunsOnTheInstalledDefaultData) {
