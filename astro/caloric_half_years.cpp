@@ -25,9 +25,11 @@ namespace {
 // at the level), so an error e in the level moves it by e^2 times the days per unit of
 // level: far below a rounding.
 constexpr double level_width = 1e-9;
-// The estimated days' crossings are good to about 1e-7 rad: their level to a few 1e-8.
+// The estimated days' crossings are good to about 1e-7 rad, their level to a few 1e-8,
+// but near the starts and ends of polar day and night, where the cubics fit less well,
+// to some 1e-5: the narrow bracket, else a wider one.
 constexpr double estimate_width = 1e-8;
-constexpr double bracket_margin = 1e-6;
+constexpr double bracket_margins[] = {1e-6, 1e-4};
 constexpr double level_bound_share = 1e-15;
 constexpr double least_share_by_difference = 0.1;
 
@@ -53,7 +55,7 @@ struct Division {
 };
 
 // The level from the estimated days first: where the exact days at a narrow bracket
-// around it lie on both sides of half the year, the secant level between them is kept
+// around it (or a wider one) lie on both sides of half the year, the secant level between them is kept
 // if the bracket's width times the days it misses (the most that filling up the half at
 // the level can move its energy) is far below a rounding of the summer's energy, which
 // is at least the level times half the year; else Brent's method finishes the level.
@@ -76,11 +78,12 @@ Division divide(const DailyInsolationYear& year, double top) {
   const double estimated_top = estimated_excess(top);
   if (estimated_lit > 0 && estimated_top < 0) {
     const double guess = bracketed_root(estimated_excess, lit, top, estimated_lit, estimated_top, estimate_width * top);
-    const double low = std::max(lit, guess - bracket_margin * top);
-    const double high = std::min(top, guess + bracket_margin * top);
-    const double low_excess = excess_days(year, low);
-    const double high_excess = excess_days(year, high);
-    if (low_excess > 0 && high_excess < 0) {
+    for (const double margin : bracket_margins) {
+      const double low = std::max(lit, guess - margin * top);
+      const double high = std::min(top, guess + margin * top);
+      const double low_excess = excess_days(year, low);
+      const double high_excess = excess_days(year, high);
+      if (!(low_excess > 0 && high_excess < 0)) continue;
       const double secant = low + (high - low) * (low_excess / (low_excess - high_excess));
       const std::vector<LongitudeInterval> parts = year.at_or_above(secant);
       const double secant_excess = excess_of(parts);
