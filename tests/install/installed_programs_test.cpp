@@ -12,6 +12,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/occurrences.h"
 #include "tests/support/scratch_directory.h"
 
 namespace kerbonix::testing {
@@ -24,12 +25,6 @@ std::vector<std::string> installed_programs() {
   std::istringstream list(KERBONIX_INSTALLED_PROGRAMS);
   for (std::string name; std::getline(list, name, ',');) names.push_back(name);
   return names;
-}
-
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
 }
 
 class InstalledPrograms : public ::testing::Test {
@@ -120,7 +115,7 @@ TEST_F(InstalledPrograms, MenuProgramRunsOnTheInstalledDefaultData) {
       run_child({.program = program("Kerbonix-bare"), .directory = work.path(), .input = "4\nout.txt\n6\n"});
   EXPECT_EQ(run.status, 0) << run.error_output;
   // The default grid: -1 to 0 million years in steps of 1000 years, one value a line.
-  EXPECT_EQ(count_of(read_file(work / "out.txt"), "\r\n"), 1001u);
+  EXPECT_EQ(occurrences(read_file(work / "out.txt"), "\r\n"), 1001u);
 }
 
 TEST_F(InstalledPrograms, BatchProgramFindsTheInstalledCoefficients) {
@@ -131,7 +126,7 @@ TEST_F(InstalledPrograms, BatchProgramFindsTheInstalledCoefficients) {
                                       .arguments = {"orbit", "--solution", "berger1978", "--dates", "0"},
                                       .directory = elsewhere.path()});
   EXPECT_EQ(run.status, 0) << run.error_output;
-  EXPECT_EQ(count_of(run.output, "\n"), 2u) << run.output;                     // the header and the date's row
+  EXPECT_EQ(occurrences(run.output, "\n"), 2u) << run.output;                  // the header and the date's row
   EXPECT_NE(run.output.find("\n0,0.01672"), std::string::npos) << run.output;  // e of 1950: 0.016724
 }
 
@@ -148,7 +143,7 @@ TEST_F(InstalledPrograms, TablesToolFindsTheInstalledCoefficients) {
     const ChildOutcome menu =
         run_child({.program = program("Kerbonix-bare"), .directory = folder.path(), .input = "4\nout.txt\n6\n"});
     EXPECT_EQ(menu.status, 0) << menu.error_output;
-    EXPECT_EQ(count_of(read_file(folder / "out.txt"), "\r\n"), 21u);  // -20 to 0 thousand years
+    EXPECT_EQ(occurrences(read_file(folder / "out.txt"), "\r\n"), 21u);  // -20 to 0 thousand years
   }
 }
 

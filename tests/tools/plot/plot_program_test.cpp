@@ -7,6 +7,7 @@
 
 #include "quantities/quantity.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/occurrences.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/special_files.h"
 #include "tests/tools/plot/plot_test_support.h"
@@ -14,6 +15,7 @@
 namespace kerbonix::plot {
 namespace {
 
+using kerbonix::testing::occurrences;
 using kerbonix::testing::read_file;
 using kerbonix::testing::ScratchDirectory;
 using testing::crlf_lines;
@@ -116,12 +118,6 @@ std::string grid_csv(bool with_two_dates) {
   return csv;
 }
 
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
 TEST(PlotProgram, DrawsAGridOfTwoAxesAsAHeatMap) {
   const ScratchDirectory directory;
   const auto grid = directory.write("present.csv", grid_csv(false));
@@ -142,7 +138,7 @@ TEST(PlotProgram, DrawsAGridOfTwoAxesAsAHeatMap) {
   EXPECT_NE(svg.find(">White lines every 50 W/m²</text>"), std::string::npos);
   EXPECT_NE(svg.find(">Grey: no value</text>"), std::string::npos);
   // Values from 0 to 500: contours at 50, 100, ..., 450 (500 is touched by one point only).
-  EXPECT_GE(count_of(svg, "<path data-level="), 9u);
+  EXPECT_GE(occurrences(svg, "<path data-level="), 9u);
   EXPECT_NE(svg.find("<path data-level=\"250\""), std::string::npos);
 }
 
@@ -168,7 +164,7 @@ TEST(PlotProgram, SlicesAGridOfThreeAxesWithAt) {
   ASSERT_TRUE(testing::is_well_formed_xml(directory / "line.svg"));
   const std::string svg = read_file(directory / "line.svg");
   EXPECT_NE(svg.find("<title>Sixty south &amp; today</title>"), std::string::npos);
-  EXPECT_EQ(count_of(svg, "<polyline "), 1u);
+  EXPECT_EQ(occurrences(svg, "<polyline "), 1u);
   EXPECT_NE(svg.find(">Sep</text>"), std::string::npos);
 }
 
@@ -189,7 +185,7 @@ TEST(PlotProgram, DrawsSeriesOfSeveralGridsOnOneChart) {
   ASSERT_TRUE(testing::is_well_formed_xml(chart));
   const std::string svg = read_file(chart);
   EXPECT_NE(svg.find("<title>" + daily_true_title("true longitude 90°") + "</title>"), std::string::npos);
-  EXPECT_EQ(count_of(svg, "<g class=\"series\""), 2u);
+  EXPECT_EQ(occurrences(svg, "<g class=\"series\""), 2u);
   EXPECT_NE(svg.find("class=\"legend-entry\">65° N</text>"), std::string::npos);
   EXPECT_NE(svg.find("class=\"legend-entry\">65° S</text>"), std::string::npos);
 }

@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/occurrences.h"
+
 namespace kerbonix::plot {
 namespace {
 
-std::size_t occurrences(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
+using kerbonix::testing::occurrences;
 
 ChartSeries series(const char* label, std::vector<PointRun> runs, std::size_t too_wide = 0) {
   return {label, std::move(runs), too_wide};
