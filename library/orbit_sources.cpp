@@ -43,21 +43,14 @@ Source series_source(std::string_view solution, const std::optional<std::filesys
   if (directory) {
     chosen = *directory;
   } else {
-    for (const std::filesystem::path& candidate : defaults) {
-      std::error_code error;
-      if (std::filesystem::is_directory(candidate / solution, error)) {
-        chosen = candidate / solution;
-        break;
-      }
+    std::vector<std::filesystem::path> candidates;
+    for (const std::filesystem::path& folder : defaults) candidates.push_back(folder / solution);
+    const auto found = first_directory(candidates);
+    if (!found) {
+      throw LibraryError{ErrorKind::missing_file,
+                         coefficients_not_beside(solution, "the library", candidates) + "; name their folder"};
     }
-    if (chosen.empty()) {
-      std::string looked;
-      for (const auto& candidate : defaults)
-        looked += (looked.empty() ? "" : " and ") + (candidate / solution).string();
-      throw LibraryError{ErrorKind::missing_file, "the " + std::string(solution) +
-                                                      " coefficients are not beside the library (looked in " + looked +
-                                                      "); name their folder"};
-    }
+    chosen = *found;
   }
   try {
     return {batch::OrbitSource(batch::SeriesOrbits{OrbitalSeries(batch::load_coefficients(chosen))},

@@ -56,14 +56,24 @@ std::vector<std::filesystem::path> bundled_coefficient_directories(std::string_v
 
 std::filesystem::path bundled_coefficient_directory(std::string_view name) {
   const auto candidates = bundled_coefficient_directories(name);
+  if (const auto found = first_directory(candidates)) return *found;
+  throw std::runtime_error(coefficients_not_beside(name, "the program", candidates) + "; use --coefficients DIR");
+}
+
+std::optional<std::filesystem::path> first_directory(const std::vector<std::filesystem::path>& candidates) {
   for (const std::filesystem::path& directory : candidates) {
     std::error_code error;
     if (std::filesystem::is_directory(directory, error)) return directory;
   }
+  return std::nullopt;
+}
+
+std::string coefficients_not_beside(std::string_view name, std::string_view where,
+                                    const std::vector<std::filesystem::path>& candidates) {
   std::string looked;
   for (const auto& directory : candidates) looked += (looked.empty() ? "" : " and ") + directory.string();
-  throw std::runtime_error("the " + std::string(name) + " coefficients are not beside the program (looked in " +
-                           looked + "); use --coefficients DIR");
+  return "the " + std::string(name) + " coefficients are not beside " + std::string(where) + " (looked in " + looked +
+         ")";
 }
 
 }  // namespace kerbonix

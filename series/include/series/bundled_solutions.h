@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,5 +38,13 @@ std::vector<std::filesystem::path> bundled_coefficient_directories(std::string_v
 // The first of those that is a directory. Throws std::runtime_error saying where it
 // looked when none is.
 std::filesystem::path bundled_coefficient_directory(std::string_view name);
+
+// The first of the candidate folders that is a directory, or nothing.
+std::optional<std::filesystem::path> first_directory(const std::vector<std::filesystem::path>& candidates);
+
+// Why none of the candidate folders for the coefficients of NAME is one: "the NAME
+// coefficients are not beside WHERE (looked in A and B)".
+std::string coefficients_not_beside(std::string_view name, std::string_view where,
+                                    const std::vector<std::filesystem::path>& candidates);
 
 }  // namespace kerbonix
