@@ -24,6 +24,8 @@ namespace {
 constexpr double turning_point_width = 1e-9;
 constexpr double crossing_width = 1e-14;
 constexpr int halvings = 6;
+// The last shared day ends the turn, where the last segment ends.
+static_assert(YearIntegrals::sample_longitude(YearIntegrals::sample_count) == 2 * pi);
 
 bool opposite(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
 
@@ -113,8 +115,7 @@ DailyInsolationYear::DailyInsolationYear(YearIntegrals& year, double latitude)
   samples_.reserve(days.size());
   samples_.push_back({0.0, daily_value(days[0], place_)});
   for (std::size_t j = 1; j < days.size(); ++j) {
-    const double lambda = j + 1 == days.size() ? 2 * pi : 2 * pi * static_cast<double>(j) / YearIntegrals::sample_count;
-    samples_.push_back({lambda, daily_value(days[j], place_)});
+    samples_.push_back({YearIntegrals::sample_longitude(static_cast<int>(j)), daily_value(days[j], place_)});
     look_into(samples_[j - 1], samples_[j], 0, look_into);
   }
   // The ends: the turn's own (shared days), the polar boundaries and the turning points.

@@ -156,7 +156,7 @@ double YearIntegrals::year_energy(const YearPlace& place) { return energy_of(2 *
 std::span<const OrbitDay> YearIntegrals::samples() {
   if (samples_.empty()) {
     samples_.reserve(sample_count + 1);
-    for (int j = 0; j <= sample_count; ++j) samples_.push_back(orbit_day(2 * pi * j / sample_count, orbit_));
+    for (int j = 0; j <= sample_count; ++j) samples_.push_back(orbit_day(sample_longitude(j), orbit_));
   }
   return samples_;
 }
@@ -165,7 +165,7 @@ std::span<const MeanAnomaly> YearIntegrals::sample_anomalies() {
   if (sample_anomalies_.empty()) {
     sample_anomalies_.reserve(sample_count + 1);
     for (int j = 0; j <= sample_count; ++j) {
-      sample_anomalies_.push_back(mean_anomaly_and_slope(2 * pi * j / sample_count, orbit_.sun));
+      sample_anomalies_.push_back(mean_anomaly_and_slope(sample_longitude(j), orbit_.sun));
     }
   }
   return sample_anomalies_;

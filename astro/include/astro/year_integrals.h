@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "astro/angle_constants.h"
 #include "astro/orbit.h"
 #include "astro/orbital_time.h"
 #include "astro/year_integrand.h"
@@ -40,6 +41,7 @@ class YearIntegrals {
   // The days at the true longitudes 2 pi j / sample_count, j = 0 .. sample_count, that
   // the daily insolation of every latitude is sampled at.
   static constexpr int sample_count = 72;
+  static constexpr double sample_longitude(int j) { return 2 * pi * j / sample_count; }
   std::span<const OrbitDay> samples();
   // The mean anomalies at those days.
   std::span<const MeanAnomaly> sample_anomalies();
