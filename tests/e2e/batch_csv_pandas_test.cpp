@@ -60,7 +60,7 @@ TEST(BatchCsvPandas, EveryQuantitysCsvReadsWithoutOptionsAndJoinsWithTheOthers) 
     arguments.push_back(file);
   }
   const testing::ChildOutcome pandas =
-      testing::run_child({.program = KERBONIX_DEBIAN_PYTHON3, .arguments = arguments, .directory = dir.path()});
+      testing::run_child({.program = KERBONIX_PYTHON, .arguments = arguments, .directory = dir.path()});
   EXPECT_EQ(pandas.status, 0) << pandas.error_output;
   EXPECT_EQ(pandas.output, "");
 }
