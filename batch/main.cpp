@@ -20,7 +20,7 @@ namespace {
 
 using namespace kerbonix::batch;
 
-void report(const std::string& message) { std::cerr << "Kerbonix-batch: " << kerbonix::cli::one_line(message) << '\n'; }
+void report(const std::string& message) { std::cerr << kerbonix::cli::program_message("Kerbonix-batch", message); }
 
 // Standard error when it is a terminal, but not over rows that go to the same terminal.
 int progress_terminal(const RunSetup& setup) {

@@ -78,4 +78,8 @@ std::string one_line(std::string_view text) {
   return line;
 }
 
+std::string program_message(std::string_view program, std::string_view message) {
+  return std::string(program) + ": " + one_line(message) + "\n";
+}
+
 }  // namespace kerbonix::cli

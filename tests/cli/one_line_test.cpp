@@ -40,5 +40,10 @@ TEST(OneLine, EscapesControlBytesAndKeepsTheRest) {
   for (const Case& c : cases) EXPECT_EQ(one_line(c.text), c.line) << c.line;
 }
 
+TEST(ProgramMessage, NamesTheProgramBeforeTheMessageOnOneLine) {
+  EXPECT_EQ(program_message("tool", "wrote a.svg"), "tool: wrote a.svg\n");
+  EXPECT_EQ(program_message("tool", "a\nb"), "tool: a\\nb\n");
+}
+
 }  // namespace
 }  // namespace kerbonix::cli

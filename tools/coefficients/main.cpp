@@ -34,7 +34,7 @@ std::string file_text(const std::filesystem::path& path) {
 }
 
 void report(const std::string& message) {
-  std::cerr << "Kerbonix-coefficients: " << kerbonix::cli::one_line(message) << '\n';
+  std::cerr << kerbonix::cli::program_message("Kerbonix-coefficients", message);
 }
 
 void convert(const kerbonix::coefficients::ConversionOptions& options) {

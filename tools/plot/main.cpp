@@ -24,7 +24,7 @@ namespace {
 constexpr int usage_status = 2;
 constexpr int failure_status = 1;
 
-void report(const std::string& message) { std::cerr << "Kerbonix-plot: " << kerbonix::cli::one_line(message) << '\n'; }
+void report(const std::string& message) { std::cerr << kerbonix::cli::program_message("Kerbonix-plot", message); }
 
 // The chart must not replace a file it is drawn from, under whatever name.
 void refuse_input_as_output(const kerbonix::plot::PlotOptions& options) {

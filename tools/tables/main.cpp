@@ -20,9 +20,7 @@ namespace {
 constexpr int usage_status = 2;
 constexpr int failure_status = 1;
 
-void report(const std::string& message) {
-  std::cerr << "Kerbonix-tables: " << kerbonix::cli::one_line(message) << '\n';
-}
+void report(const std::string& message) { std::cerr << kerbonix::cli::program_message("Kerbonix-tables", message); }
 
 void generate(const kerbonix::tables::GeneratorOptions& options) {
   const kerbonix::tables::TableDirectory directory(options.output_directory);
@@ -34,7 +32,7 @@ void import(const kerbonix::tables::ImportOptions& options) {
   const kerbonix::tables::TableDirectory directory(options.output_directory);
   const kerbonix::tables::ImportSummary summary = kerbonix::tables::import_tables(options, directory);
   for (const std::string& warning : summary.warnings) report("warning: " + warning);
-  std::cout << "Kerbonix-tables: " << kerbonix::cli::one_line(summary.report) << '\n';
+  std::cout << kerbonix::cli::program_message("Kerbonix-tables", summary.report);
 }
 
 }  // namespace

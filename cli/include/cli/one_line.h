@@ -11,4 +11,8 @@ namespace kerbonix::cli {
 // each byte that is not part of a well-formed UTF-8 character as \xNN.
 std::string one_line(std::string_view text);
 
+// "PROGRAM: MESSAGE" and a newline, the message through one_line: how a script program
+// writes each of its messages.
+std::string program_message(std::string_view program, std::string_view message);
+
 }  // namespace kerbonix::cli
