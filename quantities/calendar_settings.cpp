@@ -2,10 +2,10 @@
 #include "quantities/calendar_settings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "astro/angular_months.h"
+#include "decimal/decimal_text.h"
 
 namespace kerbonix {
 
@@ -13,12 +13,6 @@ namespace {
 
 constexpr double shortest_year = 300;
 constexpr double longest_year = 400;
-
-// The shortest text that reads back as the value.
-std::string decimal(double value) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
 
 }  // namespace
 
@@ -32,27 +26,27 @@ Calendar calendar_of(const QuantitySettings& settings) {
 std::string calendar_settings_fault(const QuantitySettings& settings) {
   const double year = settings[Setting::year_length];
   if (!(year >= shortest_year && year <= longest_year)) {
-    return "--year-length: " + decimal(year) + " days is not a year; give 300 to 400 days";
+    return "--year-length: " + shortest_decimal(year) + " days is not a year; give 300 to 400 days";
   }
   const Calendar calendar = calendar_of(settings);
   if (!within_calendar_year(calendar, calendar.equinox)) {
-    return "--equinox: " + decimal(calendar.equinox) + " lies outside the " +
-           std::string(calendar_name(calendar.kind)) + " year; give 0 to below " + decimal(calendar.year_length) +
-           " days";
+    return "--equinox: " + shortest_decimal(calendar.equinox) + " lies outside the " +
+           std::string(calendar_name(calendar.kind)) + " year; give 0 to below " +
+           shortest_decimal(calendar.year_length) + " days";
   }
   return "";
 }
 
 std::string calendar_place_fault(GridAxis axis, double value, const Calendar& calendar) {
   if (axis == GridAxis::calendar_day && !(value >= 1 && value <= calendar_days(calendar))) {
-    return "--day: day " + decimal(value) + " lies outside the " + std::string(calendar_name(calendar.kind)) +
+    return "--day: day " + shortest_decimal(value) + " lies outside the " + std::string(calendar_name(calendar.kind)) +
            " year of days 1 to " + std::to_string(calendar_days(calendar));
   }
   if ((axis == GridAxis::calendar_month || axis == GridAxis::angular_month) && !(value >= 1 && value <= 12)) {
-    return "--month: month " + decimal(value) + " is not a month of the year; give 1 to 12";
+    return "--month: month " + shortest_decimal(value) + " is not a month of the year; give 1 to 12";
   }
   if (axis == GridAxis::hour && !(value >= 0 && value <= 24)) {
-    return "--hour: " + decimal(value) + " is not a local solar time; give 0 to 24 hours";
+    return "--hour: " + shortest_decimal(value) + " is not a local solar time; give 0 to 24 hours";
   }
   return "";
 }
