@@ -61,12 +61,6 @@ std::optional<double> date_kyr(std::string_view text) { return read_decimal(text
 
 constexpr const char* date_meaning = "a date in thousands of years";
 
-std::optional<double> instant_seconds(std::string_view text) {
-  const std::optional<UtcInstant> instant = read_utc_instant(text);
-  if (!instant) return std::nullopt;
-  return seconds_since_2000(*instant);
-}
-
 }  // namespace
 
 std::vector<double> read_date_file(const std::filesystem::path& path) {
@@ -78,9 +72,13 @@ std::vector<double> read_dates(std::istream& lines, const std::string& name) {
 }
 
 std::vector<double> read_instant_file(const std::filesystem::path& path) {
-  return read_value_file(path, "--time", "instant", "an instant of UTC YYYY-MM-DDThh:mm:ssZ", instant_seconds);
+  return read_value_file(path, "--time", "instant", "an instant of UTC YYYY-MM-DDThh:mm:ssZ", read_instant);
 }
 
-std::optional<double> read_instant(std::string_view text) { return instant_seconds(text); }
+std::optional<double> read_instant(std::string_view text) {
+  const std::optional<UtcInstant> instant = read_utc_instant(text);
+  if (!instant) return std::nullopt;
+  return seconds_since_2000(*instant);
+}
 
 }  // namespace kerbonix::batch
