@@ -157,11 +157,16 @@ bool day_length(const Orbit& orbit, Place place, const QuantitySettings&, double
   return false;
 }
 
+// The Sun's true longitude (radians) at the middle of a calendar day of the settings' calendar.
+double longitude_at_day_middle(const Orbit& orbit, const QuantitySettings& settings, double day) {
+  const Calendar calendar = calendar_of(settings);
+  return true_longitude_at_calendar_time(calendar, sun_orbit(orbit),
+                                         calendar_day_middle(calendar, static_cast<int>(day)));
+}
+
 bool true_longitude(const Orbit& orbit, Place place, const QuantitySettings& settings, double, double* out,
                     std::size_t) {
-  const Calendar calendar = calendar_of(settings);
-  const double lambda = true_longitude_at_calendar_time(calendar, sun_orbit(orbit),
-                                                        calendar_day_middle(calendar, static_cast<int>(place.first)));
+  const double lambda = longitude_at_day_middle(orbit, settings, place.first);
   out[0] = degrees_within_turn(degrees_from_radians(lambda));
   return false;
 }
@@ -223,9 +228,7 @@ bool instant_at_longitude(const Orbit& orbit, Place place, const QuantitySetting
 
 bool instant_on_day(const Orbit& orbit, Place place, const QuantitySettings& settings, double so, double* out,
                     std::size_t stride) {
-  const Calendar calendar = calendar_of(settings);
-  const double lambda = true_longitude_at_calendar_time(calendar, sun_orbit(orbit),
-                                                        calendar_day_middle(calendar, static_cast<int>(place.second)));
+  const double lambda = longitude_at_day_middle(orbit, settings, place.second);
   const InstantInsolation at = instant_insolation_at(orbit, lambda, latitude_radians(place.first), place.third, so);
   out[0] = received(at.insolation);
   out[stride] = at.cos_zenith;
