@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "batch/csv_rows.h"
+
 namespace kerbonix::library {
+
+std::string number_text(double value) {
+  char text[batch::max_number_length];
+  return {text, batch::write_shortest(text, value)};
+}
 
 LibraryError library_error(const batch::BatchError& error, bool file_missing) {
   if (error.status == batch::usage_status) return {ErrorKind::argument, error.message};

@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "batch/batch_error.h"
-#include "batch/csv_rows.h"
 #include "batch/solution_files.h"
 #include "library/library_error.h"
 
@@ -15,11 +14,6 @@ namespace {
 // The parameter file is read through the text layer's units, which the whole process
 // shares: one at a time.
 std::mutex table_loading;
-
-std::string shortest(double value) {
-  char text[batch::max_number_length];
-  return {text, batch::write_shortest(text, value)};
-}
 
 }  // namespace
 
@@ -86,12 +80,13 @@ Source table_source(const std::filesystem::path& parameter_file, bool interpolat
 
 Source fixed_source(double eccentricity, double obliquity_deg, double perihelion_deg) {
   if (!(eccentricity >= 0.0 && eccentricity < 1.0)) {
-    fail_argument("the eccentricity " + shortest(eccentricity) + " is not in [0, 1)");
+    fail_argument("the eccentricity " + number_text(eccentricity) + " is not in [0, 1)");
   }
   if (!std::isfinite(obliquity_deg) || !std::isfinite(perihelion_deg)) {
     fail_argument("the obliquity and the longitude of perihelion must be finite numbers of degrees");
   }
-  const std::string given = shortest(eccentricity) + "," + shortest(obliquity_deg) + "," + shortest(perihelion_deg);
+  const std::string given =
+      number_text(eccentricity) + "," + number_text(obliquity_deg) + "," + number_text(perihelion_deg);
   return {batch::OrbitSource(batch::FixedOrbit{batch::orbit_from_elements(eccentricity, obliquity_deg, perihelion_deg)},
                              "the orbit given: " + given),
           batch::default_solar_constant, nullptr, batch::GivenElements{eccentricity, obliquity_deg, perihelion_deg}};

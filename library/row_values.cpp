@@ -11,7 +11,6 @@
 #include <string>
 
 #include "astro/utc_instant.h"
-#include "batch/csv_rows.h"
 #include "library/array_threads.h"
 #include "library/library_error.h"
 #include "quantities/calendar_settings.h"
@@ -93,11 +92,6 @@ std::optional<QuantitySettings> point_settings(const QuantityRow& row, const dou
   return settings;
 }
 
-std::string shortest(double value) {
-  char text[batch::max_number_length];
-  return {text, batch::write_shortest(text, value)};
-}
-
 // The instants that the calendar of UTC holds: years 1 to 9999.
 bool within_utc_years(double seconds) {
   static const double first = seconds_since_2000(UtcInstant{1, 1, 1, 0, 0, 0});
@@ -109,12 +103,12 @@ bool within_utc_years(double seconds) {
 // Throws LibraryError.
 Calendar checked_calendar(const QuantityRow& row, const QuantitySettings& settings) {
   if (row.takes_year_tolerance) {
-    const std::string fault = year_tolerance_fault(settings.year_tolerance(), shortest(settings.year_tolerance()));
+    const std::string fault = year_tolerance_fault(settings.year_tolerance(), number_text(settings.year_tolerance()));
     if (!fault.empty()) fail_argument(fault);
   }
   if (!takes_calendar(row)) return calendar_of(settings);
   const double kind = settings[Setting::calendar];
-  if (kind != 0.0 && kind != 1.0 && kind != 2.0) fail_argument("the calendar " + shortest(kind) + " is no calendar");
+  if (kind != 0.0 && kind != 1.0 && kind != 2.0) fail_argument("the calendar " + number_text(kind) + " is no calendar");
   const std::string fault = calendar_settings_fault(settings);
   if (!fault.empty()) fail_argument(fault);
   return calendar_of(settings);
@@ -127,10 +121,10 @@ void check_places(const QuantityRow& row, const Calendar& calendar, Place place)
     const GridAxisDefinition& axis = grid_axis(row.axes[a]);
     const double value = places[a];
     if (axis.whole_numbers && (value != std::trunc(value) || value < -2147483648.0 || value > 2147483647.0)) {
-      fail_argument(std::string(axis.name) + " " + shortest(value) + " is not a whole number");
+      fail_argument(std::string(axis.name) + " " + number_text(value) + " is not a whole number");
     }
     if (axis.utc_instants && !within_utc_years(value)) {
-      fail_argument(std::string(axis.name) + " " + shortest(value) +
+      fail_argument(std::string(axis.name) + " " + number_text(value) +
                     " s after 2000 is not an instant of UTC of the years 1 to 9999");
     }
     const std::string fault = calendar_place_fault(row.axes[a], value, calendar);

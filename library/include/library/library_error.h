@@ -25,6 +25,10 @@ struct LibraryError {
   throw LibraryError{ErrorKind::argument, std::move(message)};
 }
 
+// A number as the messages and descriptions write it: the shortest text that reads back
+// as it, or NaN.
+std::string number_text(double value);
+
 // The batch failure as the library reports it: usage faults are arguments; data faults
 // are a missing file when a file they concern is not there.
 LibraryError library_error(const batch::BatchError& error, bool file_missing);
