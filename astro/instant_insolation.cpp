@@ -8,6 +8,7 @@
 #include "astro/angle_constants.h"
 #include "astro/daily_insolation.h"
 #include "astro/daylight.h"
+#include "astro/orbital_longitudes.h"
 
 namespace kerbonix {
 
@@ -31,7 +32,7 @@ InstantInsolation insolation_at_hour_angle(const SunAtInstant& sun, double sin_l
 
 InstantInsolation instant_insolation(const Orbit& orbit, double true_longitude_deg, double latitude_rad, double hours,
                                      double so) {
-  return instant_insolation_at(orbit, true_longitude_deg * pi / 180, latitude_rad, hours, so);
+  return instant_insolation_at(orbit, true_longitude_radians(true_longitude_deg), latitude_rad, hours, so);
 }
 
 InstantInsolation instant_insolation_at(const Orbit& orbit, double lambda, double latitude_rad, double hours,

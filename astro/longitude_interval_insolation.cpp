@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "astro/angle_constants.h"
 #include "astro/daily_insolation.h"
 #include "astro/orbital_longitudes.h"
 #include "astro/orbital_time.h"
@@ -42,8 +41,8 @@ IntervalInsolation insolation_between_true_longitudes(YearIntegrals& year, doubl
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   if (!year.defined_at(latitude_rad) || !std::isfinite(from_deg) || !std::isfinite(to_deg)) return {nan, nan, nan};
   const ForwardSpan span = forward_span(from_deg, to_deg);
-  const double from = span.start * pi / 180;
-  const double to = span.end * pi / 180;
+  const double from = true_longitude_radians(span.start);
+  const double to = true_longitude_radians(span.end);
   const YearPlace place = year_place(latitude_rad);
   double energy = year.energy_between(from, to, place);
   double days = days_between_true_longitudes(from, to, year.sun());
