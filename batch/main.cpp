@@ -11,8 +11,8 @@
 #include "batch/command_line.h"
 #include "batch/grid_run.h"
 #include "batch/run_setup.h"
+#include "cli/early_status.h"
 #include "cli/one_line.h"
-#include "cli/standard_output.h"
 #include "files/file_error.h"
 #include "files/interrupt_cleanup.h"
 
@@ -34,10 +34,7 @@ int main(int argc, char** argv) {
   kerbonix::files::remove_unfinished_files_on_signals();
   try {
     const auto parsed = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto* information = std::get_if<kerbonix::cli::InformationRequest>(&parsed)) {
-      if (const auto failure = kerbonix::cli::write_standard_output(information->text)) fail_data(*failure);
-      return 0;
-    }
+    if (const auto status = kerbonix::cli::information_status(parsed, report, data_status)) return *status;
     const RunSetup setup = set_up_run(std::get<CommandLine>(parsed));
     for (const std::string& warning : setup.warnings) report(warning);
     const ValueNotes notes = run_grid(setup, progress_terminal(setup));
