@@ -54,9 +54,9 @@ std::vector<Axis> place_axes(const CommandLine& line, const QuantityRow& quantit
       axes.push_back({kind, parsed_list(std::string(option.option), *text, grid_axis(kind).whole_numbers)});
     }
   }
-  for (GridAxis kind : {GridAxis::latitude, GridAxis::true_longitude, GridAxis::month, GridAxis::calendar_day,
-                        GridAxis::hour, GridAxis::utc_time, GridAxis::east_longitude}) {
-    const AxisOption& option = axis_option(kind);
+  for (const GridAxisDefinition& axis : grid_axes) {
+    const AxisOption& option = axis_option(axis.axis);
+    if (axis.axis == GridAxis::time || !option.text) continue;  // --dates and the settings' own options
     const bool needed = std::any_of(quantity.axes.begin(), quantity.axes.end(),
                                     [&](GridAxis k) { return axis_option(k).option == option.option; });
     if (line.*option.text && !needed) {
