@@ -27,7 +27,6 @@ class YearIntegrals {
   const SunOrbit& sun() const { return orbit_.sun; }
   const YearOrbit& orbit() const { return orbit_; }
   double so() const { return so_; }
-  double tolerance() const { return tolerance_; }
 
   // Whether the integrals are defined at this latitude (see year_integrals_defined).
   bool defined_at(double latitude) const;
