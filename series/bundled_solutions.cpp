@@ -24,6 +24,13 @@ constexpr BundledSolution solutions[] = {
      "Quaternary Science Reviews, 10(4), 297-317."},
 };
 
+// Where the coefficients of a bundled solution are looked for: where the install puts
+// them from the running program, then data/NAME beside it (the build tree).
+std::vector<std::filesystem::path> bundled_coefficient_directories(std::string_view name) {
+  const std::filesystem::path here = program_directory();
+  return {(here / KERBONIX_INSTALLED_SOLUTIONS / name).lexically_normal(), here / "data" / name};
+}
+
 }  // namespace
 
 std::span<const BundledSolution> bundled_solutions() { return solutions; }
@@ -47,11 +54,6 @@ std::string bundled_solution_names(std::string_view before) {
     names += solutions[i].name;
   }
   return names;
-}
-
-std::vector<std::filesystem::path> bundled_coefficient_directories(std::string_view name) {
-  const std::filesystem::path here = program_directory();
-  return {(here / KERBONIX_INSTALLED_SOLUTIONS / name).lexically_normal(), here / "data" / name};
 }
 
 std::filesystem::path bundled_coefficient_directory(std::string_view name) {

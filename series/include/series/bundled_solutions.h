@@ -31,12 +31,9 @@ bool any_beyond_span(const BundledSolution& solution, std::span<const double> da
 // The names joined as a sentence lists them: "a, b or c" after the given ones.
 std::string bundled_solution_names(std::string_view before = {});
 
-// Where the coefficients of a bundled solution are looked for: where the install puts
-// them from the running program, then data/NAME beside it (the build tree).
-std::vector<std::filesystem::path> bundled_coefficient_directories(std::string_view name);
-
-// The first of those that is a directory. Throws std::runtime_error saying where it
-// looked when none is.
+// The folder of the coefficients of a bundled solution: the first that is a directory
+// of where the install puts them from the running program and data/NAME beside it (the
+// build tree). Throws std::runtime_error saying where it looked when none is.
 std::filesystem::path bundled_coefficient_directory(std::string_view name);
 
 // The first of the candidate folders that is a directory, or nothing.
