@@ -322,11 +322,15 @@ std::optional<std::uint64_t> box_by_box(const RowCall& call, const std::vector<s
 
   const QuantityRow& row = *call.row;
   std::vector<std::optional<QuantitySettings>> settings(dates.result.size());
+  // The places are the same at every date: checked again only for other settings.
+  std::optional<QuantitySettings> checked;
   for (std::size_t t = 0; t < settings.size(); ++t) {
     double given[most_call_settings];
     for (std::size_t s = 0; s < call.settings.size(); ++s) given[s] = call.settings[s].values[dates.inputs[1 + s][t]];
     settings[t] = point_settings(row, given, call.settings.size());
     if (!settings[t] || !needs_checks(row)) continue;
+    if (checked && same_settings(row, *checked, *settings[t])) continue;
+    checked = settings[t];
     const Calendar calendar = checked_calendar(row, *settings[t]);
     if (!checks_places(row)) continue;
     for (std::size_t a = 0; a < 3; ++a) {
