@@ -179,6 +179,14 @@ contains
     if (present(values)) address = c_loc(values)
   end function address
 
+  ! Whether an optional array is given with a size other than n.
+  logical function other_size(values, n)
+    real(c_double), intent(in), optional :: values(:)
+    integer, intent(in) :: n
+    other_size = .false.
+    if (present(values)) other_size = size(values) /= n
+  end function other_size
+
   ! The settings given, then NaN (their defaults) up to the quantity's count, so that a
   ! call may leave off the last ones, such as the tolerance of the quantities of a year;
   ! not allocated when none are given.
@@ -224,18 +232,7 @@ contains
     if (status /= kerbonix_ok) return
     n = size(values, 1)
     status = kerbonix_bad_argument
-    if (present(dates_kyr)) then
-      if (size(dates_kyr) /= n) return
-    end if
-    if (present(first)) then
-      if (size(first) /= n) return
-    end if
-    if (present(second)) then
-      if (size(second) /= n) return
-    end if
-    if (present(third)) then
-      if (size(third) /= n) return
-    end if
+    if (other_size(dates_kyr, n) .or. other_size(first, n) .or. other_size(second, n) .or. other_size(third, n)) return
     axes = [address(first), address(second), address(third)]
     status = c_quantity(source%handle, trim(quantity) // c_null_char, int(n, c_size_t), address(dates_kyr), &
                         c_loc(axes), address(all_settings), solar_constant_or_sources(solar_constant), values)
