@@ -22,7 +22,7 @@ class RecordingWriter : public ResultWriter {
     if (written_chunks_ == fail_at_) fail_data("out: cannot be written");
     ++written_chunks_;
     starts_.push_back(chunk.start);
-    values_.insert(values_.end(), result.values.begin(), result.values.begin() + chunk.point_count());
+    values_.insert(values_.end(), result.values.data(), result.values.data() + chunk.point_count());
   }
   void finish() override {}
 

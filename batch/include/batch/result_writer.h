@@ -3,17 +3,36 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "batch/grid.h"
 #include "batch/value_notes.h"
 
 namespace kerbonix::batch {
 
+// A buffer sized before the run and written before it is read. Its memory is not
+// cleared: the pages of the window are first touched by the worker that fills them, in
+// parallel, instead of by the one thread that sets up the run.
+template <class T>
+class ChunkBuffer {
+ public:
+  void resize(std::size_t size) {
+    data_ = std::make_unique_for_overwrite<T[]>(size);
+    size_ = size;
+  }
+  T* data() { return data_.get(); }
+  const T* data() const { return data_.get(); }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::unique_ptr<T[]> data_;
+  std::size_t size_ = 0;
+};
+
 // The buffers of one chunk, reused from chunk to chunk.
 struct ChunkResult {
-  std::vector<double> values;  // field after field, as PointValues writes them
-  std::vector<char> text;      // the chunk's bytes, for a text format
+  ChunkBuffer<double> values;  // field after field, as PointValues writes them
+  ChunkBuffer<char> text;      // the chunk's bytes, for a text format
   std::size_t text_size = 0;
   ValueNotes notes;  // of the chunk's points
 };
