@@ -40,7 +40,13 @@ class ChunkPipeline {
  public:
   ChunkPipeline(const ChunkPlan& plan, const PointValues& values, ResultWriter& writer, std::size_t slots,
                 Progress& progress)
-      : plan_(plan), values_(values), writer_(writer), progress_(progress), results_(slots), computed_(slots, 0) {
+      : plan_(plan),
+        values_(values),
+        writer_(writer),
+        progress_(progress),
+        results_(slots),
+        slot_freed_(slots),
+        computed_(slots, 0) {
     for (ChunkResult& result : results_) writer.reserve(result, max_points(plan), values.field_count());
   }
 
@@ -63,7 +69,7 @@ class ChunkPipeline {
         std::unique_lock lock(mutex_);
         if (stopped_ || next_ == plan_.chunk_count()) return;
         index = next_++;
-        window_moved_.wait(lock, [&] { return stopped_ || index < written_ + slots; });
+        slot_freed_[index % slots].wait(lock, [&] { return stopped_ || index < written_ + slots; });
         if (stopped_) return;
       }
       ChunkResult& result = results_[index % slots];
@@ -79,7 +85,7 @@ class ChunkPipeline {
         lock.lock();
         if (!written) break;
         ++written_;
-        window_moved_.notify_all();
+        slot_freed_[next % slots].notify_all();  // chunk next + slots may now be computed
       }
       writing_ = false;
     }
@@ -110,7 +116,7 @@ class ChunkPipeline {
         if (!failure_) failure_ = std::current_exception();
         stopped_ = true;
       }
-      window_moved_.notify_all();
+      for (std::condition_variable& slot : slot_freed_) slot.notify_all();
       return false;
     }
   }
@@ -123,7 +129,9 @@ class ChunkPipeline {
   ValueNotes notes_;  // of the chunks written
 
   std::mutex mutex_;
-  std::condition_variable window_moved_;
+  // Per slot: a thread that took a chunk waits on its slot until the chunk before it there
+  // is written, so each chunk written wakes the one thread it lets go on.
+  std::vector<std::condition_variable> slot_freed_;
   std::vector<std::size_t> computed_;  // per slot: 1 + the index of the chunk it holds, 0 for none
   std::size_t next_ = 0;               // the next chunk to take
   std::size_t written_ = 0;            // chunks written so far
