@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "batch/batch_error.h"
 #include "files/file_error.h"
@@ -18,6 +19,19 @@ namespace {
 // the storage failed, is left in errno.
 bool storage_failed(int error_number) {
   return error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG || error_number == EIO;
+}
+
+// The chunks are written in the grid's order, so at most two storage chunks are being
+// filled at a time: a cache of a few, with the filled ones evicted first, writes each
+// chunk to the file as soon as it is whole, during the run, instead of keeping many for
+// the close to write on one thread (the library's default is 16 MiB a variable).
+constexpr std::size_t open_chunks_cache = 4;
+constexpr std::size_t open_chunks_slots = 31;
+
+std::size_t chunk_bytes(const std::vector<std::size_t>& chunk, bool float32) {
+  std::size_t bytes = float32 ? sizeof(float) : sizeof(double);
+  for (std::size_t extent : chunk) bytes *= extent;
+  return bytes;
 }
 
 void put_text(int file, int variable, const char* attribute, std::string_view text, int& status) {
@@ -100,6 +114,8 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
                      static_cast<int>(dimension_ids.size()), dimension_ids.data(), &variable));
     if (!dimension_ids.empty()) {
       check(nc_def_var_chunking(file_, variable, NC_CHUNKED, storage_chunk.data()));
+      check(nc_set_var_chunk_cache(file_, variable, open_chunks_cache * chunk_bytes(storage_chunk, storage.float32),
+                                   open_chunks_slots, 1.0f));
       if (storage.deflate_level > 0) check(nc_def_var_deflate(file_, variable, 1, 1, storage.deflate_level));
     }
     check(nc_def_var_fill(file_, variable, NC_FILL, storage.float32 ? static_cast<const void*>(&fill32) : &fill));
