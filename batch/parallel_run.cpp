@@ -46,9 +46,7 @@ class ChunkPipeline {
         progress_(progress),
         results_(slots),
         slot_freed_(slots),
-        computed_(slots, 0) {
-    for (ChunkResult& result : results_) writer.reserve(result, max_points(plan), values.field_count());
-  }
+        computed_(slots, 0) {}
 
   ValueNotes run(unsigned threads) {
     {
@@ -92,6 +90,9 @@ class ChunkPipeline {
   }
 
   void compute(std::size_t index, ChunkResult& result) const {
+    // A slot's buffers are made by the first worker that fills it, not all of them by
+    // the thread that starts the run (a window of small chunks holds hundreds).
+    if (result.values.size() == 0) writer_.reserve(result, max_points(plan_), values_.field_count());
     const Chunk chunk = plan_.chunk(index);
     result.notes = values_.compute(chunk, result.values.data());
     writer_.prepare(chunk, result);

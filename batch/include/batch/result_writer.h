@@ -40,7 +40,8 @@ struct ChunkResult {
 class ResultWriter {
  public:
   virtual ~ResultWriter() = default;
-  // Sizes the buffers of a result for the largest chunk, before any chunk is computed.
+  // Sizes the buffers of a result for the largest chunk, in a worker before the result's
+  // first chunk is computed; thread-safe.
   virtual void reserve(ChunkResult& result, std::size_t max_points, std::size_t fields) const = 0;
   // In a worker, after the values: whatever the format makes of them; thread-safe.
   virtual void prepare(const Chunk& chunk, ChunkResult& result) const = 0;
