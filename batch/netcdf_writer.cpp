@@ -64,7 +64,7 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
   // HDF5's exit handler crashes on a file whose close failed (a full disk): each file is
   // closed here, so the handler is not needed. It is turned off before the library starts.
   H5dont_atexit();
-  check(nc_create(path.c_str(), NC_NETCDF4 | NC_CLOBBER, &file_));
+  check(nc_create(path.c_str(), NC_NETCDF4 | NC_NOCLOBBER, &file_));
   int status = NC_NOERR;
   const std::string program = "Kerbonix-batch";
   put_text(file_, NC_GLOBAL, "Conventions", "CF-1.8", status);

@@ -116,8 +116,16 @@ OutputFile::OutputFile(const std::filesystem::path& target, Access access) : tar
     if (descriptor_ >= 0) unfinished_.emplace(temporary_);
   }
   if (descriptor_ < 0) fail_file(target_.named, "cannot be created", error_number);
-  fchmod(descriptor_, target_.mode);
-  if (access == Access::name) close();
+  if (access == Access::descriptor) {
+    fchmod(descriptor_, target_.mode);
+  } else {
+    // The library creates the file itself, exclusively: a library that truncated the
+    // empty file instead would make the file system write the whole file back when it is
+    // closed (ext4 does, for a file truncated to nothing), on the thread that closes it.
+    close();
+    unlink(temporary_.c_str());
+    created_by_library_ = true;
+  }
 }
 
 OutputFile::~OutputFile() {
@@ -136,6 +144,7 @@ void OutputFile::close() {
 
 void OutputFile::commit() {
   close();
+  give_target_mode();
   if (replaces_by_rename()) {
     if (std::rename(temporary_.c_str(), target_.real.c_str()) != 0) {
       fail_file(target_.named, "cannot be replaced", errno);
@@ -150,9 +159,14 @@ void OutputFile::commit() {
 
 std::string OutputFile::hand_over() {
   close();
+  give_target_mode();
   done_ = true;
   unfinished_.reset();
   return temporary_;
+}
+
+void OutputFile::give_target_mode() const {
+  if (created_by_library_) chmod(temporary_.c_str(), target_.mode);
 }
 
 void OutputFile::copy_onto_target() const {

@@ -242,5 +242,26 @@ TEST(OutputFile, AnUncommittedFileLeavesTheOldOneWhole) {
   EXPECT_EQ(read_file(dir / "out.csv"), "old\n");
 }
 
+// A library that writes by name creates the file exclusively, with the creation mode of
+// its own (0600 here, not the file's); the committed file has the mode of the one it
+// replaces, and an uncommitted one leaves nothing.
+TEST(OutputFile, ALibraryCreatesTheFileByNameExclusively) {
+  using std::filesystem::perms;
+  const ScratchDirectory dir;
+  dir.write("out.nc", "old");
+  std::filesystem::permissions(dir / "out.nc", perms::owner_read | perms::owner_write | perms::group_read);
+  for (const bool committed : {false, true}) {
+    OutputFile file(dir / "out.nc", OutputFile::Access::name);
+    const int descriptor = open(file.path_to_write().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(descriptor, 0) << "the name is free for an exclusive creation";
+    ASSERT_EQ(write(descriptor, "new", 3), 3);
+    close(descriptor);
+    if (committed) file.commit();
+  }
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.nc"});
+  EXPECT_EQ(read_file(dir / "out.nc"), "new");
+  EXPECT_EQ(permissions(dir / "out.nc"), perms::owner_read | perms::owner_write | perms::group_read);
+}
+
 }  // namespace
 }  // namespace kerbonix::files

@@ -19,7 +19,7 @@ class OutputFile {
  public:
   enum class Access {
     descriptor,  // the program writes through descriptor()
-    name,        // a library creates the file path_to_write() by its name and writes it
+    name,        // a library creates the file path_to_write() by its name, exclusively, and writes it
   };
 
   // Makes the temporary file, or opens the target to be written directly (waiting, for a
@@ -33,7 +33,8 @@ class OutputFile {
   const OutputTarget& target() const { return target_; }
   // Open for writing with Access::descriptor; -1 once closed.
   int descriptor() const { return descriptor_; }
-  // With Access::name: the file to create and write, closed here.
+  // With Access::name: the file to create and write. Its name is reserved and free: the
+  // library creates it exclusively (the file exists if it was created by another).
   const std::string& path_to_write() const { return temporary_; }
   // True when commit() renames a temporary file onto target().real.
   bool replaces_by_rename() const { return target_.kind != OutputKind::written_directly; }
@@ -50,12 +51,14 @@ class OutputFile {
   std::string hand_over();
 
  private:
+  void give_target_mode() const;
   void copy_onto_target() const;
 
   OutputTarget target_;
   std::string temporary_;  // empty when the target is written through descriptor() directly
   std::optional<UnfinishedFile> unfinished_;
   int descriptor_ = -1;
+  bool created_by_library_ = false;
   bool done_ = false;
 };
 
