@@ -27,7 +27,8 @@ DayTerms day_terms(double lambda, const OrbitTerms& orbit) {
   const double rho = distance_ratio(lambda, orbit);
   const double declination = solar_declination(lambda, orbit.sin_obliquity);
   const double rho2 = rho * rho;
-  return {declination, std::sin(declination), std::cos(declination), std::tan(declination), rho2, rho2 * pi};
+  const DaylightBounds daylight = daylight_bounds(declination);
+  return {declination, std::sin(declination), std::cos(declination), std::tan(declination), rho2, rho2 * pi, daylight};
 }
 
 }  // namespace kerbonix

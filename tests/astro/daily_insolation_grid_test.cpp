@@ -71,7 +71,7 @@ TEST(DailyInsolationGrid, EveryPointIsTheValueOfOnePoint) {
           const double latitude = grid.latitudes[i];
           const double longitude = grid.longitudes[j];
           const std::size_t p = i * days.size() + j;
-          ++kinds[static_cast<int>(daylight_at(days[j].declination, latitude))];
+          ++kinds[static_cast<int>(daylight_at(days[j].daylight, latitude))];
           if (kind == Days::true_longitudes) {
             ASSERT_EQ(bits(insolation[p]), bits(daily_insolation_true(orbit, longitude, latitude, so)))
                 << latitude << " " << longitude;

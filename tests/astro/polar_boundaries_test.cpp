@@ -42,8 +42,8 @@ TEST(PolarBoundaries, KindOfDayChangesAcrossEach) {
       if (i > 0) {
         EXPECT_LT(boundaries[i - 1], b);
       }
-      EXPECT_NE(daylight_at(solar_declination(b - 1e-6, sin_obliquity), latitude),
-                daylight_at(solar_declination(b + 1e-6, sin_obliquity), latitude));
+      EXPECT_NE(daylight_at(daylight_bounds(solar_declination(b - 1e-6, sin_obliquity)), latitude),
+                daylight_at(daylight_bounds(solar_declination(b + 1e-6, sin_obliquity)), latitude));
     }
   }
 }

@@ -43,13 +43,14 @@ struct DayTerms {
   double tan_declination;
   double rho2;     // the squared distance ratio
   double rho2_pi;  // times pi
+  DaylightBounds daylight;
 };
 DayTerms day_terms(double lambda, const OrbitTerms& orbit);
 
 // The daily insolation, in the unit of so, of that day at that latitude. Inline, as is the
 // day length, so that a loop over the points of a grid makes no call but the libm's.
 inline double daily_insolation(const DayTerms& day, const LatitudeTerms& place) {
-  switch (daylight_at(day.declination, place.latitude)) {
+  switch (daylight_at(day.daylight, place.latitude)) {
     case Daylight::rise_and_set: {
       const double sunset_hour_angle = std::acos(-(place.tan_latitude * day.tan_declination));
       return (sunset_hour_angle * place.sin_latitude * day.sin_declination +
@@ -76,7 +77,7 @@ inline double day_length_hours(const DayTerms& day, const LatitudeTerms& place) 
   // an equinox the declination is 0 or a rounding off it (4.9e-17 rad at 180 degrees): the
   // day there is 12 hours, the limit of the days at the latitudes next to the pole.
   if (std::fabs(place.latitude) == half_pi && std::fabs(day.declination) < pole_equinox_declination) return 12.0;
-  switch (daylight_at(day.declination, place.latitude)) {
+  switch (daylight_at(day.daylight, place.latitude)) {
     case Daylight::rise_and_set:
       return 24 * std::acos(-(place.tan_latitude * day.tan_declination)) / pi;
     case Daylight::polar_day:
