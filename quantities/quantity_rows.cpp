@@ -73,8 +73,7 @@ std::uint64_t daily_box(const Orbit& orbit, const PlaceBox& box, const QuantityS
   if constexpr (kind == DailyKind::day_length) {
     day_length_grid(places, days, out);
   } else {
-    daily_insolation_grid(places, days, out);
-    std::transform(out, out + places.size() * days.size(), out, received);
+    daily_insolation_grid(places, days, out, [](double value) { return received(value); });
   }
   return 0;
 }
