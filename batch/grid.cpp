@@ -94,6 +94,8 @@ unsigned run_threads(CostClass cost, const GridBox& extents, bool series_orbits,
   return seconds < small_run_seconds ? 1 : asked;
 }
 
+std::size_t chunks_ahead_per_thread(CostClass cost) { return cost == CostClass::monthly ? 64 : 8; }
+
 ChunkPlan::ChunkPlan(GridBox extents, std::size_t target_points) : extents_(extents) {
   // The outermost dimension whose inner rows fit in the target is split; the inner
   // dimensions stay whole.

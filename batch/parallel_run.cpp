@@ -25,15 +25,15 @@ std::size_t max_points(const ChunkPlan& plan) {
   return points;
 }
 
-// Between 2 and 64 chunks per thread, as many as the budget holds: the window then
-// spans a chunk that costs many times the others.
+// Between 2 chunks per thread and the quantity's depth, as many as the budget holds.
 std::size_t window_slots(const ChunkPlan& plan, const PointValues& values, const ResultWriter& writer,
                          unsigned threads) {
   if (threads <= 1) return 1;
   ChunkResult probe;
   writer.reserve(probe, max_points(plan), values.field_count());
   const std::size_t slot_bytes = std::max<std::size_t>(probe.values.size() * sizeof(double) + probe.text.size(), 1);
-  return std::clamp<std::size_t>(window_bytes / slot_bytes, 2 * std::size_t{threads}, 64 * std::size_t{threads});
+  return std::clamp<std::size_t>(window_bytes / slot_bytes, 2 * std::size_t{threads},
+                                 chunks_ahead_per_thread(values.cost()) * threads);
 }
 
 class ChunkPipeline {

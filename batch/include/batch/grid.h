@@ -43,9 +43,6 @@ struct Chunk {
   std::size_t point_count() const { return count[0] * count[1] * count[2] * count[3]; }
 };
 
-// The grid cut into boxes of at most `target_points` points, in the order of the
-// points: whole rows of the inner dimensions where they fit, else slices of one. The
-// cut depends on the grid and the target alone.
 // Points per chunk for a quantity of that cost on a grid of those extents: a few
 // milliseconds of work at most, and many more chunks than cores. When the orbits come
 // from a series, whose dates cost as much as thousands of cheap points, a chunk holds a
@@ -66,6 +63,15 @@ GridBox storage_chunk(const GridBox& extents);
 inline constexpr double small_run_seconds = 2e-3;
 unsigned run_threads(CostClass cost, const GridBox& extents, bool series_orbits, unsigned asked);
 
+// The most chunks a thread computes ahead of the writing: many where one chunk can cost
+// a thousand times the others (a month integrated to its last stage), so that the other
+// threads pass it; a few where the chunks cost alike, so that the memory of a long run
+// stays that of a short one.
+std::size_t chunks_ahead_per_thread(CostClass cost);
+
+// The grid cut into boxes of at most `target_points` points, in the order of the
+// points: whole rows of the inner dimensions where they fit, else slices of one. The
+// cut depends on the grid and the target alone.
 class ChunkPlan {
  public:
   ChunkPlan(GridBox extents, std::size_t target_points);

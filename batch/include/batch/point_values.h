@@ -20,6 +20,7 @@ class PointValues {
               const OrbitSource& orbits, double so);
 
   std::size_t field_count() const { return quantity_.fields.size(); }
+  CostClass cost() const { return quantity_.cost; }
 
   // Writes the chunk's values, field after field, each field's values in point order
   // (field f of point p at out[f * chunk.point_count() + p]). Returns the notes of the
