@@ -1,6 +1,5 @@
 #include "batch/netcdf_writer.h"
 
-#include <hdf5.h>
 #include <netcdf.h>
 
 #include <cerrno>
@@ -35,7 +34,7 @@ std::size_t chunk_bytes(const std::vector<std::size_t>& chunk, bool float32) {
 }
 
 void put_text(int file, int variable, const char* attribute, std::string_view text, int& status) {
-  if (status == NC_NOERR) status = nc_put_att_text(file, variable, attribute, text.size(), text.data());
+  if (status == NC_NOERR) status = netcdf_library().put_att_text(file, variable, attribute, text.size(), text.data());
 }
 
 struct Description {
@@ -60,11 +59,8 @@ void put_description(int file, int variable, const Description& description, int
 NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid& grid, const QuantityRow& quantity,
                            const GridBox& storage_box, std::span<const GridAttribute> attributes,
                            const ValueStorage& storage)
-    : name_(std::move(name)) {
-  // HDF5's exit handler crashes on a file whose close failed (a full disk): each file is
-  // closed here, so the handler is not needed. It is turned off before the library starts.
-  H5dont_atexit();
-  check(nc_create(path.c_str(), NC_NETCDF4 | NC_NOCLOBBER, &file_));
+    : nc_(netcdf_library()), name_(std::move(name)) {
+  check(nc_.create(path.c_str(), NC_NETCDF4 | NC_NOCLOBBER, &file_));
   int status = NC_NOERR;
   const std::string program = "Kerbonix-batch";
   put_text(file_, NC_GLOBAL, "Conventions", "CF-1.8", status);
@@ -75,8 +71,8 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
     if (!attribute.text.empty()) {
       put_text(file_, NC_GLOBAL, attribute.name.c_str(), attribute.text, status);
     } else if (status == NC_NOERR) {
-      status = nc_put_att_double(file_, NC_GLOBAL, attribute.name.c_str(), NC_DOUBLE, attribute.numbers.size(),
-                                 attribute.numbers.data());
+      status = nc_.put_att_double(file_, NC_GLOBAL, attribute.name.c_str(), NC_DOUBLE, attribute.numbers.size(),
+                                  attribute.numbers.data());
     }
   }
   check(status);
@@ -92,8 +88,8 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
     const GridAxisDefinition& axis = grid_axis(dimensions[d]->kind);
     const std::string axis_name(axis.name);
     int dimension = 0, variable = 0;
-    check(nc_def_dim(file_, axis_name.c_str(), dimensions[d]->values.size(), &dimension));
-    check(nc_def_var(file_, axis_name.c_str(), axis.whole_numbers ? NC_INT : NC_DOUBLE, 1, &dimension, &variable));
+    check(nc_.def_dim(file_, axis_name.c_str(), dimensions[d]->values.size(), &dimension));
+    check(nc_.def_var(file_, axis_name.c_str(), axis.whole_numbers ? NC_INT : NC_DOUBLE, 1, &dimension, &variable));
     put_description(file_, variable, {axis.unit, axis.long_name, axis.comment, axis.standard_name, axis.cf_axis},
                     status);
     if (axis.utc_instants) put_text(file_, variable, "calendar", "proleptic_gregorian", status);
@@ -110,34 +106,34 @@ NetcdfWriter::NetcdfWriter(const std::string& path, std::string name, const Grid
     const GridVariableDefinition& definition = grid_variable(field.variable);
     const std::string field_name(definition.name);
     int variable = 0;
-    check(nc_def_var(file_, field_name.c_str(), storage.float32 ? NC_FLOAT : NC_DOUBLE,
-                     static_cast<int>(dimension_ids.size()), dimension_ids.data(), &variable));
+    check(nc_.def_var(file_, field_name.c_str(), storage.float32 ? NC_FLOAT : NC_DOUBLE,
+                      static_cast<int>(dimension_ids.size()), dimension_ids.data(), &variable));
     if (!dimension_ids.empty()) {
-      check(nc_def_var_chunking(file_, variable, NC_CHUNKED, storage_chunk.data()));
-      check(nc_set_var_chunk_cache(file_, variable, open_chunks_cache * chunk_bytes(storage_chunk, storage.float32),
-                                   open_chunks_slots, 1.0f));
-      if (storage.deflate_level > 0) check(nc_def_var_deflate(file_, variable, 1, 1, storage.deflate_level));
+      check(nc_.def_var_chunking(file_, variable, NC_CHUNKED, storage_chunk.data()));
+      check(nc_.set_var_chunk_cache(file_, variable, open_chunks_cache * chunk_bytes(storage_chunk, storage.float32),
+                                    open_chunks_slots, 1.0f));
+      if (storage.deflate_level > 0) check(nc_.def_var_deflate(file_, variable, 1, 1, storage.deflate_level));
     }
-    check(nc_def_var_fill(file_, variable, NC_FILL, storage.float32 ? static_cast<const void*>(&fill32) : &fill));
+    check(nc_.def_var_fill(file_, variable, NC_FILL, storage.float32 ? static_cast<const void*>(&fill32) : &fill));
     put_description(file_, variable, {definition.unit, field.long_name, field.comment, field.standard_name, ""},
                     status);
     check(status);
     variables_.push_back(variable);
   }
-  check(nc_enddef(file_));
+  check(nc_.enddef(file_));
 
   for (const auto& [variable, axis] : coordinates) {
     if (grid_axis(axis->kind).whole_numbers) {
       const std::vector<int> months(axis->values.begin(), axis->values.end());
-      check(nc_put_var_int(file_, variable, months.data()));
+      check(nc_.put_var_int(file_, variable, months.data()));
     } else {
-      check(nc_put_var_double(file_, variable, axis->values.data()));
+      check(nc_.put_var_double(file_, variable, axis->values.data()));
     }
   }
 }
 
 NetcdfWriter::~NetcdfWriter() {
-  if (file_ >= 0) nc_close(file_);
+  if (file_ >= 0) nc_.close(file_);
 }
 
 void NetcdfWriter::reserve(ChunkResult& result, std::size_t max_points, std::size_t fields) const {
@@ -155,12 +151,12 @@ void NetcdfWriter::write(const Chunk& chunk, const ChunkResult& result) {
   }
   const std::size_t points = chunk.point_count();
   for (std::size_t f = 0; f < variables_.size(); ++f) {
-    check(nc_put_vara_double(file_, variables_[f], start, count, result.values.data() + f * points));
+    check(nc_.put_vara_double(file_, variables_[f], start, count, result.values.data() + f * points));
   }
 }
 
 void NetcdfWriter::finish() {
-  const int status = nc_close(file_);
+  const int status = nc_.close(file_);
   file_ = -1;
   check(status);
 }
@@ -170,7 +166,7 @@ void NetcdfWriter::check(int status) const {
   const int error_number = errno;
   if (storage_failed(error_number))
     fail_data(name_ + ": cannot be written: " + kerbonix::files::reason_of(error_number));
-  fail_data(name_ + ": " + nc_strerror(status));
+  fail_data(name_ + ": " + nc_.strerror(status));
 }
 
 }  // namespace kerbonix::batch

@@ -1,9 +1,11 @@
 // The output file of the batch program: a pipe or a device written directly, never
 // replaced; a replaced file keeps its mode and its links; a write that fails on a full
 // disk or at the file size limit names the file and the reason, and leaves nothing; a
-// reader of the pipe that goes early leaves no temporary file.
+// reader of the pipe that goes early leaves no temporary file; a NetCDF library that
+// cannot be loaded fails a NetCDF run alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/netcdf_library.h"
 #include "tests/e2e/batch_run.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
@@ -148,6 +151,27 @@ TEST(BatchOutputFile, AReaderThatGoesEarlyLeavesNoTemporaryFile) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"pipe"});
     EXPECT_EQ(temporary.entries(), std::vector<std::string>{});
   }
+}
+
+// The NetCDF library is loaded when a run writes NetCDF: a file of its name that is no
+// library, first on the loader's path, fails that run with one line naming it and
+// leaves no file; a CSV run does not load it.
+TEST(BatchOutputFile, ANetcdfLibraryThatCannotBeLoadedFailsOnlyNetcdfRuns) {
+  const ScratchDirectory dir;
+  std::filesystem::create_directory(dir / "lib");
+  dir.write(std::string("lib/") + batch::netcdf_library_name(), "not a library");
+  setenv("LD_LIBRARY_PATH", (dir / "lib").c_str(), 1);
+  const BatchOutcome netcdf = run_batch(dir.path(), series_run("netcdf", "out.nc"));
+  const BatchOutcome csv = run_batch(dir.path(), series_run("csv", "out.csv"));
+  unsetenv("LD_LIBRARY_PATH");
+  EXPECT_EQ(netcdf.status, 1);
+  EXPECT_EQ(netcdf.error_output.rfind(
+                std::string("Kerbonix-batch: NetCDF output needs ") + batch::netcdf_library_name() + ": ", 0),
+            0u)
+      << netcdf.error_output;
+  EXPECT_EQ(std::count(netcdf.error_output.begin(), netcdf.error_output.end(), '\n'), 1);
+  EXPECT_EQ(csv.status, 0) << csv.error_output;
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"lib", "out.csv"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batch/grid.h"
+#include "batch/netcdf_library.h"
 #include "output_format/grid_attribute.h"
 #include "quantities/quantity.h"
 #include "batch/output_formats.h"
@@ -34,6 +35,7 @@ class NetcdfWriter : public ResultWriter {
  private:
   void check(int status) const;
 
+  const NetcdfLibrary& nc_;
   std::string name_;
   int file_ = -1;
   std::array<bool, grid_dimensions> present_{};  // which of the dimensions the file has
