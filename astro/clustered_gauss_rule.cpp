@@ -1,8 +1,9 @@
 // The Gauss-Legendre nodes by Newton's method on the Legendre polynomial, from the
-// usual first guesses, each rule formed once on first use.
+// usual first guesses.
 #include "astro/clustered_gauss_rule.h"
 
 #include <array>
+#include <mutex>
 #include <vector>
 
 #include "astro/angle_constants.h"
@@ -50,21 +51,21 @@ StoredRule make_rule(int n) {
   return rule;
 }
 
-const std::array<StoredRule, clustered_rule_count>& rules() {
-  static const std::array<StoredRule, clustered_rule_count> stored = [] {
-    std::array<StoredRule, clustered_rule_count> made;
-    for (int level = 0; level < clustered_rule_count; ++level) {
-      made[static_cast<std::size_t>(level)] = make_rule(clustered_rule_points[level]);
-    }
-    return made;
-  }();
-  return stored;
+// Each level is formed when first asked for, on its own: the highest ones cost
+// milliseconds and most runs never reach them, while every thread of a run waits for
+// the level it needs.
+const StoredRule& stored_rule(int level) {
+  static std::array<std::once_flag, clustered_rule_count> formed;
+  static std::array<StoredRule, clustered_rule_count> stored;
+  const std::size_t index = static_cast<std::size_t>(level);
+  std::call_once(formed[index], [&] { stored[index] = make_rule(clustered_rule_points[level]); });
+  return stored[index];
 }
 
 }  // namespace
 
 ClusteredRule clustered_rule(int level) {
-  const StoredRule& rule = rules()[static_cast<std::size_t>(level)];
+  const StoredRule& rule = stored_rule(level);
   return {rule.nodes, rule.weights};
 }
 
