@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <latch>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -50,8 +51,19 @@ class ChunkPipeline {
 
   ValueNotes run(unsigned threads) {
     {
+      // The threads start computing once all are made: a thread that computes while the
+      // next is made holds up the making (the two contend for the process's memory map),
+      // which took 0.35 ms a thread instead of 0.03.
+      std::latch all_made(1);
       std::vector<std::jthread> other_threads;
-      for (unsigned i = 1; i < threads; ++i) other_threads.emplace_back([this] { work(); });
+      other_threads.reserve(threads - 1);
+      for (unsigned i = 1; i < threads; ++i) {
+        other_threads.emplace_back([this, &all_made] {
+          all_made.wait();
+          work();
+        });
+      }
+      all_made.count_down();
       work();
     }
     if (failure_) std::rethrow_exception(failure_);
