@@ -1,6 +1,7 @@
 // Kerbonix-coefficients: converts the Berger and Loutre (1991) series from the file
 // in which its authors distribute them into the project's coefficient files:
 //   Kerbonix-coefficients BER90.IN DIRECTORY
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "coefficients/ber90_layout.h"
 #include "coefficients/coefficient_files.h"
 #include "coefficients/command_line.h"
+#include "files/file_error.h"
 #include "files/interrupt_cleanup.h"
 #include "series/series_coefficients.h"
 #include "tables/table_output.h"
@@ -29,7 +31,7 @@ std::string file_text(const std::filesystem::path& path) {
   std::ifstream stream(path, std::ios::binary);
   std::ostringstream text;
   text << stream.rdbuf();
-  if (!stream || stream.bad()) throw std::runtime_error(path.string() + ": cannot be read");
+  if (!stream || stream.bad()) kerbonix::files::fail_file(path, "cannot be read", errno);
   return text.str();
 }
 

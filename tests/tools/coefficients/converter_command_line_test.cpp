@@ -81,12 +81,12 @@ TEST(ConverterCommandLine, HelpAndVersionThatCannotBeWrittenFail) {
 }
 
 // A message holds the names as given, with control bytes and bytes that are no UTF-8
-// escaped, so that it is one line.
+// escaped, so that it is one line, and the system's reason (strerror of ENOENT).
 TEST(ConverterCommandLine, MessagesQuoteWhatWasGivenOnOneLine) {
   const testing::ScratchDirectory output;
   const testing::ChildOutcome run = run_converter({"new\nline\xff.in", output.path().string()});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.error_output, "Kerbonix-coefficients: new\\nline\\xFF.in: cannot be read\n");
+  EXPECT_EQ(run.error_output, "Kerbonix-coefficients: new\\nline\\xFF.in: cannot be read: No such file or directory\n");
 }
 
 }  // namespace
