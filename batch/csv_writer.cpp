@@ -1,7 +1,9 @@
 #include "batch/csv_writer.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -9,9 +11,18 @@
 
 namespace kerbonix::batch {
 
-CsvWriter::CsvWriter(const Grid& grid, const QuantityRow& quantity, int descriptor, std::string name)
-    : rows_(grid, quantity), descriptor_(descriptor), name_(std::move(name)) {
+namespace {
+
+// The file is allocated this far beyond what is written, but not beyond the longest the
+// rows can make it, so at most this much is given back at the end.
+constexpr std::uint64_t allocation_step = std::uint64_t{64} << 20;
+
+}  // namespace
+
+CsvWriter::CsvWriter(const Grid& grid, const QuantityRow& quantity, int descriptor, std::string name, bool own_new_file)
+    : rows_(grid, quantity), descriptor_(descriptor), name_(std::move(name)), allocates_ahead_(own_new_file) {
   const std::string header = rows_.header();
+  longest_file_ = header.size() + rows_.max_bytes(grid.point_count());
   write_bytes(header.data(), header.size());
 }
 
@@ -26,7 +37,29 @@ void CsvWriter::prepare(const Chunk& chunk, ChunkResult& result) const {
 
 void CsvWriter::write(const Chunk&, const ChunkResult& result) { write_bytes(result.text.data(), result.text_size); }
 
+void CsvWriter::finish() {
+  if (allocated_ > written_ && ftruncate(descriptor_, static_cast<off_t>(written_)) != 0) {
+    fail_data(name_ + ": cannot be written: " + std::generic_category().message(errno));
+  }
+}
+
+// The allocation is kept beyond the file's end: the file is never longer than what was
+// written. Where the file system cannot allocate ahead, or has not the room, the file is
+// written as it comes and a write that finds no room says so.
+void CsvWriter::allocate_ahead(std::size_t size) {
+  if (!allocates_ahead_ || written_ + size <= allocated_) return;
+  const std::uint64_t end = std::min(written_ + size + allocation_step, std::max(longest_file_, written_ + size));
+  if (fallocate(descriptor_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(allocated_),
+                static_cast<off_t>(end - allocated_)) != 0) {
+    allocates_ahead_ = false;
+    return;
+  }
+  allocated_ = end;
+}
+
 void CsvWriter::write_bytes(const char* bytes, std::size_t size) {
+  allocate_ahead(size);
+  written_ += size;
   while (size > 0) {
     const ssize_t written = ::write(descriptor_, bytes, size);
     if (written < 0) {

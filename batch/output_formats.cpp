@@ -13,8 +13,9 @@ namespace kerbonix::batch {
 namespace {
 
 std::unique_ptr<ResultWriter> open_csv(const WriterTarget& target) {
-  return std::make_unique<CsvWriter>(target.grid, target.quantity,
-                                     target.file ? target.file->descriptor() : STDOUT_FILENO, target.name);
+  const bool own_new_file = target.file && target.file->replaces_by_rename();
+  return std::make_unique<CsvWriter>(
+      target.grid, target.quantity, target.file ? target.file->descriptor() : STDOUT_FILENO, target.name, own_new_file);
 }
 
 // The library writes the file by its name.

@@ -4,6 +4,7 @@
 // reader of the pipe that goes early leaves no temporary file; a NetCDF library that
 // cannot be loaded fails a NetCDF run alone.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -151,6 +152,19 @@ TEST(BatchOutputFile, AReaderThatGoesEarlyLeavesNoTemporaryFile) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"pipe"});
     EXPECT_EQ(temporary.entries(), std::vector<std::string>{});
   }
+}
+
+// A CSV file is allocated ahead of the writing; what lies beyond its end is given back,
+// so the finished file holds no more blocks than its bytes need (a few file-system blocks
+// of slack, where 64 MiB were allocated ahead).
+TEST(BatchOutputFile, ACsvFileKeepsNoSpaceBeyondItsEnd) {
+  const ScratchDirectory dir;
+  const BatchOutcome run = run_batch(dir.path(), large_run("csv", "field.csv"));
+  ASSERT_EQ(run.status, 0) << run.error_output;
+  struct stat status {};
+  ASSERT_EQ(stat((dir / "field.csv").c_str(), &status), 0);
+  EXPECT_GT(status.st_size, 1 << 20);
+  EXPECT_LE(status.st_blocks * 512, status.st_size + (1 << 16));
 }
 
 // The NetCDF library is loaded when a run writes NetCDF: a file of its name that is no
