@@ -11,6 +11,7 @@
 #include <exception>
 #include <latch>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -54,14 +55,19 @@ class ChunkPipeline {
       // The threads start computing once all are made: a thread that computes while the
       // next is made holds up the making (the two contend for the process's memory map),
       // which took 0.35 ms a thread instead of 0.03.
+      // Where the system makes no more threads, the run goes on with those it has (the
+      // bytes are the same) instead of leaving them waiting.
       std::latch all_made(1);
       std::vector<std::jthread> other_threads;
       other_threads.reserve(threads - 1);
-      for (unsigned i = 1; i < threads; ++i) {
-        other_threads.emplace_back([this, &all_made] {
-          all_made.wait();
-          work();
-        });
+      try {
+        for (unsigned i = 1; i < threads; ++i) {
+          other_threads.emplace_back([this, &all_made] {
+            all_made.wait();
+            work();
+          });
+        }
+      } catch (const std::system_error&) {
       }
       all_made.count_down();
       work();

@@ -16,6 +16,7 @@
 
 #include "batch/netcdf_library.h"
 #include "tests/e2e/batch_run.h"
+#include "tests/support/address_sanitizer.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_directory.h"
@@ -165,6 +166,28 @@ TEST(BatchOutputFile, ACsvFileKeepsNoSpaceBeyondItsEnd) {
   ASSERT_EQ(stat((dir / "field.csv").c_str(), &status), 0);
   EXPECT_GT(status.st_size, 1 << 20);
   EXPECT_LE(status.st_blocks * 512, status.st_size + (1 << 16));
+}
+
+// A system that gives fewer threads than asked (an address space too small for the
+// stacks of 200) never ends a run by a signal: the run goes on with the threads it has
+// and writes its file, or says in one line that memory is short.
+TEST(BatchOutputFile, ARunGivenFewerThreadsThanAskedEndsWithItsFileOrOneLine) {
+  if (KERBONIX_ADDRESS_SANITIZER) GTEST_SKIP() << "the sanitizer reserves more address space than the limit";
+  const ScratchDirectory dir;
+  std::vector<std::string> arguments = {"-c", "ulimit -v 1200000 && exec \"$0\" \"$@\"", batch_program()};
+  // Eleven dates of 360 x 181 points: work enough for every thread asked.
+  for (const char* argument : {"daily-true", "--solution", "berger1978", "--dates", "-10:0:1", "--latitude", "-90:90:1",
+                               "--longitude", "0:359:1", "--threads", "200", "-o", "field.csv"}) {
+    arguments.emplace_back(argument);
+  }
+  const testing::ChildOutcome run =
+      testing::run_child({.program = "/bin/sh", .arguments = arguments, .directory = dir.path()});
+  ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status << ": " << run.error_output;
+  if (run.status == 0) {
+    EXPECT_EQ(lines_of(read_file(dir / "field.csv")).size(), 1u + 11 * 181 * 360);
+  } else {
+    EXPECT_EQ(std::count(run.error_output.begin(), run.error_output.end(), '\n'), 1) << run.error_output;
+  }
 }
 
 // The NetCDF library is loaded when a run writes NetCDF: a file of its name that is no

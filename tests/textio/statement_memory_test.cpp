@@ -19,16 +19,9 @@
 #include "textio/list_output.h"
 #include "textio/text_field.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KERBONIX_OWN_ALLOCATOR 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KERBONIX_OWN_ALLOCATOR 0
-#endif
-#endif
-#ifndef KERBONIX_OWN_ALLOCATOR
-#define KERBONIX_OWN_ALLOCATOR 1
-#endif
+#include "tests/support/address_sanitizer.h"
+
+#define KERBONIX_OWN_ALLOCATOR (!KERBONIX_ADDRESS_SANITIZER)
 
 namespace {
 // Allocations of this size or more fail while a test arms the refusal.
