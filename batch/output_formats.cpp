@@ -18,10 +18,14 @@ std::unique_ptr<ResultWriter> open_csv(const WriterTarget& target) {
       target.grid, target.quantity, target.file ? target.file->descriptor() : STDOUT_FILENO, target.name, own_new_file);
 }
 
-// The library writes the file by its name.
+// The library creates and writes the file by its name.
 std::unique_ptr<ResultWriter> open_netcdf(const WriterTarget& target) {
-  return std::make_unique<NetcdfWriter>(target.file->path_to_write(), target.name, target.grid, target.quantity,
-                                        target.storage_box, target.attributes, target.storage);
+  std::unique_ptr<ResultWriter> writer;
+  target.file->create_by_name([&](const std::string& path) {
+    writer = std::make_unique<NetcdfWriter>(path, target.name, target.grid, target.quantity, target.storage_box,
+                                            target.attributes, target.storage);
+  });
+  return writer;
 }
 
 constexpr OutputFormat formats[] = {

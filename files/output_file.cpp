@@ -165,6 +165,17 @@ std::string OutputFile::hand_over() {
   return temporary_;
 }
 
+void OutputFile::create_by_name(const std::function<void(const std::string&)>& create) const {
+  const mode_t denied = 077 & ~target_.mode;
+  const mode_t previous = umask(denied);
+  umask(previous | denied);
+  struct Restore {
+    mode_t mask;
+    ~Restore() { umask(mask); }
+  } const restore{previous};
+  create(temporary_);
+}
+
 void OutputFile::give_target_mode() const {
   if (created_by_library_) chmod(temporary_.c_str(), target_.mode);
 }

@@ -263,5 +263,36 @@ TEST(OutputFile, ALibraryCreatesTheFileByNameExclusively) {
   EXPECT_EQ(permissions(dir / "out.nc"), perms::owner_read | perms::owner_write | perms::group_read);
 }
 
+// The file a library creates by name while it is written: under a umask of 022, one that
+// replaces a file of mode 0640 is not readable by others (0640, not 0644), one that makes
+// a new file has the umask's 0644; the umask is the caller's again after the creation.
+TEST(OutputFile, ALibraryCreatesTheFileWithNoPermissionTheTargetDenies) {
+  using std::filesystem::perms;
+  const perms group_read = perms::owner_read | perms::owner_write | perms::group_read;
+  const perms all_read = group_read | perms::others_read;
+  const struct {
+    bool replaces;
+    perms writing;
+  } cases[] = {{true, group_read}, {false, all_read}};
+  for (const auto& c : cases) {
+    const ScratchDirectory dir;
+    if (c.replaces) {
+      dir.write("out.nc", "old");
+      std::filesystem::permissions(dir / "out.nc", group_read);
+    }
+    const mode_t mask = umask(022);
+    OutputFile file(dir / "out.nc", OutputFile::Access::name);
+    file.create_by_name([](const std::string& path) {
+      const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      ASSERT_GE(descriptor, 0);
+      close(descriptor);
+    });
+    EXPECT_EQ(umask(mask), 022) << c.replaces;
+    EXPECT_EQ(permissions(file.path_to_write()), c.writing) << c.replaces;
+    file.commit();
+    EXPECT_EQ(permissions(dir / "out.nc"), c.writing) << c.replaces;
+  }
+}
+
 }  // namespace
 }  // namespace kerbonix::files

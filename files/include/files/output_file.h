@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,12 @@ class OutputFile {
   // With Access::name: the file to create and write. Its name is reserved and free: the
   // library creates it exclusively (the file exists if it was created by another).
   const std::string& path_to_write() const { return temporary_; }
+  // With Access::name: calls create(path_to_write()), in which the library creates the
+  // file, with the process's umask narrowed meanwhile so that the group and others get no
+  // permission on it that the target's mode denies them: a private file is not readable by
+  // others while it is written (commit() gives it the target's mode). Not while another
+  // thread creates files.
+  void create_by_name(const std::function<void(const std::string&)>& create) const;
   // True when commit() renames a temporary file onto target().real.
   bool replaces_by_rename() const { return target_.kind != OutputKind::written_directly; }
 
