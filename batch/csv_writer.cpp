@@ -45,15 +45,14 @@ void CsvWriter::finish() {
 
 // The allocation is kept beyond the file's end: the file is never longer than what was
 // written. Where the file system cannot allocate ahead, or has not the room, the file is
-// written as it comes and a write that finds no room says so.
+// written as it comes and a write that finds no room says so. An allocation that fails
+// for want of room may keep the part it found (ext4 does, to the disk's last block): its
+// end counts as allocated too, so that finish() gives that part back.
 void CsvWriter::allocate_ahead(std::size_t size) {
   if (!allocates_ahead_ || written_ + size <= allocated_) return;
   const std::uint64_t end = std::min(written_ + size + allocation_step, std::max(longest_file_, written_ + size));
-  if (fallocate(descriptor_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(allocated_),
-                static_cast<off_t>(end - allocated_)) != 0) {
-    allocates_ahead_ = false;
-    return;
-  }
+  allocates_ahead_ = fallocate(descriptor_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(allocated_),
+                               static_cast<off_t>(end - allocated_)) == 0;
   allocated_ = end;
 }
 

@@ -33,7 +33,7 @@ class CsvWriter : public ResultWriter {
   std::string name_;
   bool allocates_ahead_;
   std::uint64_t written_ = 0;    // bytes
-  std::uint64_t allocated_ = 0;  // bytes from the start, kept beyond the end as the file grows
+  std::uint64_t allocated_ = 0;  // bytes from the start that may be allocated, kept beyond the end as the file grows
   std::uint64_t longest_file_ = 0;
 };
 
