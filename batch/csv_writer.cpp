@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 
 #include "batch/batch_error.h"
 
@@ -39,7 +38,7 @@ void CsvWriter::write(const Chunk&, const ChunkResult& result) { write_bytes(res
 
 void CsvWriter::finish() {
   if (allocated_ > written_ && ftruncate(descriptor_, static_cast<off_t>(written_)) != 0) {
-    fail_data(name_ + ": cannot be written: " + std::generic_category().message(errno));
+    fail_write(name_, errno);
   }
 }
 
@@ -63,7 +62,7 @@ void CsvWriter::write_bytes(const char* bytes, std::size_t size) {
     const ssize_t written = ::write(descriptor_, bytes, size);
     if (written < 0) {
       if (errno == EINTR) continue;
-      fail_data(name_ + ": cannot be written: " + std::generic_category().message(errno));
+      fail_write(name_, errno);
     }
     bytes += written;
     size -= static_cast<std::size_t>(written);

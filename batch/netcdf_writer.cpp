@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "batch/batch_error.h"
-#include "files/file_error.h"
 
 namespace kerbonix::batch {
 
@@ -164,8 +163,7 @@ void NetcdfWriter::finish() {
 void NetcdfWriter::check(int status) const {
   if (status == NC_NOERR) return;
   const int error_number = errno;
-  if (storage_failed(error_number))
-    fail_data(name_ + ": cannot be written: " + kerbonix::files::reason_of(error_number));
+  if (storage_failed(error_number)) fail_write(name_, error_number);
   fail_data(name_ + ": " + nc_.strerror(status));
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_error.h"
+
 namespace kerbonix::batch {
 
 inline constexpr int usage_status = 2;
@@ -20,5 +22,9 @@ inline std::string in_quotes(std::string_view text) { return "\"" + std::string(
 
 [[noreturn]] inline void fail_usage(std::string message) { throw BatchError{usage_status, std::move(message)}; }
 [[noreturn]] inline void fail_data(std::string message) { throw BatchError{data_status, std::move(message)}; }
+// The output `name` could not be written, for the reason of the error number.
+[[noreturn]] inline void fail_write(const std::string& name, int error_number) {
+  fail_data(name + ": cannot be written: " + files::reason_of(error_number));
+}
 
 }  // namespace kerbonix::batch
