@@ -176,6 +176,7 @@ std::uint64_t point_by_point(const RowCall& call, const std::vector<std::optiona
   const std::vector<const StridedInput*> inputs = inputs_of(call);
   const QuantityRow& row = *call.row;
   if (needs_checks(row)) {
+    const bool places_checked = checks_places(row);
     Walk walk(call, inputs, 0);
     std::optional<QuantitySettings> checked;
     Calendar calendar;
@@ -186,7 +187,7 @@ std::uint64_t point_by_point(const RowCall& call, const std::vector<std::optiona
         calendar = checked_calendar(row, *point.settings);
         checked = point.settings;
       }
-      if (checks_places(row)) check_places(row, calendar, point.place);
+      if (places_checked) check_places(row, calendar, point.place);
     }
   }
   std::atomic<std::uint64_t> unconverged{0};
@@ -306,7 +307,7 @@ bool laid_out_in_order(const AxisPoints (&axes)[3], std::span<double* const> fie
 constexpr std::size_t largest_box = 1 << 16;
 
 std::optional<std::uint64_t> box_by_box(const RowCall& call, const std::vector<std::optional<Orbit>>& orbits,
-                                        std::span<double* const> fields, unsigned threads) {
+                                        std::size_t count, std::span<double* const> fields, unsigned threads) {
   const std::optional<Separation> separation = separate(call);
   if (!separation) return std::nullopt;
   std::vector<const StridedInput*> date_inputs{&call.date};
@@ -321,6 +322,8 @@ std::optional<std::uint64_t> box_by_box(const RowCall& call, const std::vector<s
   const std::size_t per_first = axes[1].values.size() * axes[2].values.size();
 
   const QuantityRow& row = *call.row;
+  const bool settings_checked = needs_checks(row);
+  const bool places_checked = checks_places(row);
   std::vector<std::optional<QuantitySettings>> settings(dates.result.size());
   // The places are the same at every date: checked again only for other settings.
   std::optional<QuantitySettings> checked;
@@ -328,11 +331,11 @@ std::optional<std::uint64_t> box_by_box(const RowCall& call, const std::vector<s
     double given[most_call_settings];
     for (std::size_t s = 0; s < call.settings.size(); ++s) given[s] = call.settings[s].values[dates.inputs[1 + s][t]];
     settings[t] = point_settings(row, given, call.settings.size());
-    if (!settings[t] || !needs_checks(row)) continue;
+    if (!settings[t] || !settings_checked) continue;
     if (checked && same_settings(row, *checked, *settings[t])) continue;
     checked = settings[t];
     const Calendar calendar = checked_calendar(row, *settings[t]);
-    if (!checks_places(row)) continue;
+    if (!places_checked) continue;
     for (std::size_t a = 0; a < 3; ++a) {
       for (double value : axes[a].values) {
         Place place{axes[0].values[0], axes[1].values[0], axes[2].values[0]};
@@ -350,7 +353,7 @@ std::optional<std::uint64_t> box_by_box(const RowCall& call, const std::vector<s
   parts = (first.size() + rows_per_part - 1) / rows_per_part;
   // A box may go straight into the result where it is one run of it: the axes innermost
   // in their order, every field a fixed stride after the one before.
-  const bool in_place = laid_out_in_order(axes, fields, count_of(call.shape));
+  const bool in_place = laid_out_in_order(axes, fields, count);
   std::vector<std::uint64_t> unconverged(dates.result.size() * parts);
   for_each_block(
       dates.result.size() * parts, threads,
@@ -362,7 +365,7 @@ std::optional<std::uint64_t> box_by_box(const RowCall& call, const std::vector<s
           const std::size_t rows = std::min(rows_per_part, first.size() - from);
           const std::size_t points = rows * per_first;
           double* const out = in_place ? fields[0] + dates.result[t] + from * per_first : box.data();
-          const std::size_t stride = in_place ? count_of(call.shape) : points;
+          const std::size_t stride = in_place ? count : points;
           const std::optional<Orbit>& orbit = orbits[static_cast<std::size_t>(dates.inputs[0][t])];
           if (orbit && settings[t]) {
             const PlaceBox places{std::span(first).subspan(from, rows), axes[1].values, axes[2].values};
@@ -402,7 +405,7 @@ std::uint64_t row_values(const Source& source, const RowCall& call, std::span<do
         }
       },
       8);
-  if (const std::optional<std::uint64_t> unconverged = box_by_box(call, orbits, fields, threads)) return *unconverged;
+  if (const auto unconverged = box_by_box(call, orbits, count, fields, threads)) return *unconverged;
   return point_by_point(call, orbits, count, fields, threads);
 }
 
