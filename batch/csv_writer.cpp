@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "batch/batch_error.h"
+#include "files/descriptor_write.h"
 
 namespace kerbonix::batch {
 
@@ -58,14 +59,8 @@ void CsvWriter::allocate_ahead(std::size_t size) {
 void CsvWriter::write_bytes(const char* bytes, std::size_t size) {
   allocate_ahead(size);
   written_ += size;
-  while (size > 0) {
-    const ssize_t written = ::write(descriptor_, bytes, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      fail_write(name_, errno);
-    }
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
+  if (const int error_number = files::write_all(descriptor_, std::string_view(bytes, size))) {
+    fail_write(name_, error_number);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/descriptor_write.h"
 #include "files/file_error.h"
 
 namespace kerbonix::files {
@@ -25,15 +26,8 @@ int make_temporary(const std::filesystem::path& directory, const std::filesystem
   return mkstemp(path.data());
 }
 
-void write_all(int descriptor, std::string_view bytes, const std::filesystem::path& named) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      fail_file(named, "cannot be written", errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+void write_bytes(int descriptor, std::string_view bytes, const std::filesystem::path& named) {
+  if (const int error_number = write_all(descriptor, bytes)) fail_file(named, "cannot be written", error_number);
 }
 
 // A descriptor closed when it goes.
@@ -133,7 +127,7 @@ OutputFile::~OutputFile() {
   if (!done_ && !temporary_.empty()) unlink(temporary_.c_str());
 }
 
-void OutputFile::write(std::string_view bytes) { write_all(descriptor_, bytes, target_.named); }
+void OutputFile::write(std::string_view bytes) { write_bytes(descriptor_, bytes, target_.named); }
 
 void OutputFile::close() {
   if (descriptor_ < 0) return;
@@ -192,7 +186,7 @@ void OutputFile::copy_onto_target() const {
       if (errno == EINTR) continue;
       fail_file(target_.named, "cannot be written", errno);
     }
-    write_all(destination.get(), std::string_view(buffer, static_cast<std::size_t>(got)), target_.named);
+    write_bytes(destination.get(), std::string_view(buffer, static_cast<std::size_t>(got)), target_.named);
   }
   if (destination.close() != 0) fail_file(target_.named, "cannot be written", errno);
 }
