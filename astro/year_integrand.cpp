@@ -88,7 +88,7 @@ DailyValue daily_value(const OrbitDay& on_orbit, const YearPlace& place) {
   const double f_slope = (hour.h * place.sin_latitude - place.cos_latitude * day.tan_declination * hour.sin_h) *
                          on_orbit.declination_slope;
   const double value = on_orbit.distance_factor * f;
-  return {value < 0 ? 0.0 : value, on_orbit.distance_factor_slope * f + on_orbit.distance_factor * f_slope};
+  return {at_least_zero(value), on_orbit.distance_factor_slope * f + on_orbit.distance_factor * f_slope};
 }
 
 DailyValue daily_value(double lambda, const YearOrbit& orbit, const YearPlace& place) {
