@@ -32,13 +32,21 @@ int month_days(int year, int month) {
 
 // Days from 1970-01-01 to the civil date: years counted from 1 March, so that the leap
 // day ends the year.
-std::int64_t days_from_civil(int year, int month, int day) {
+constexpr std::int64_t days_from_civil(int year, int month, int day) {
   const std::int64_t y = month <= 2 ? year - 1 : year;
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
   const std::int64_t year_of_era = y - era * 400;
   const std::int64_t day_of_year = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
   const std::int64_t day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
   return era * 146097 + day_of_era - 719468;
+}
+
+// Days from 1970-01-01 to 2000-01-01.
+constexpr std::int64_t days_to_2000 = days_from_civil(2000, 1, 1);
+
+// Days from 2000-01-01 to the instant's civil date.
+std::int64_t civil_days_since_2000(const UtcInstant& instant) {
+  return days_from_civil(instant.year, instant.month, instant.day) - days_to_2000;
 }
 
 // The civil date of a count of days from 1970-01-01: the inverse of days_from_civil.
@@ -146,20 +154,20 @@ std::optional<UtcInstant> read_utc_instant(std::string_view text) {
 double utc_hours(const UtcInstant& instant) { return instant.hour + (instant.minute + instant.second / 60) / 60; }
 
 double seconds_since_2000(const UtcInstant& instant) {
-  const std::int64_t days = days_from_civil(instant.year, instant.month, instant.day) - days_from_civil(2000, 1, 1);
+  const std::int64_t days = civil_days_since_2000(instant);
   return static_cast<double>(days * 86400 + instant.hour * 3600 + instant.minute * 60) + instant.second;
 }
 
 UtcInstant utc_instant_after_2000(double seconds) {
   UtcInstant instant;
-  const double first = static_cast<double>(days_from_civil(1, 1, 1) - days_from_civil(2000, 1, 1)) * 86400;
-  const double last = static_cast<double>(days_from_civil(10000, 1, 1) - days_from_civil(2000, 1, 1)) * 86400;
+  const double first = static_cast<double>(days_from_civil(1, 1, 1) - days_to_2000) * 86400;
+  const double last = static_cast<double>(days_from_civil(10000, 1, 1) - days_to_2000) * 86400;
   if (!(seconds >= first && seconds < last)) {
     instant.second = std::numeric_limits<double>::quiet_NaN();
     return instant;
   }
   const double days = std::floor(seconds / 86400);
-  civil_from_days(static_cast<std::int64_t>(days) + days_from_civil(2000, 1, 1), instant);
+  civil_from_days(static_cast<std::int64_t>(days) + days_to_2000, instant);
   const double of_day = seconds - days * 86400;
   instant.hour = static_cast<int>(std::floor(of_day / 3600));
   instant.minute = static_cast<int>(std::floor((of_day - instant.hour * 3600) / 60));
@@ -187,7 +195,7 @@ std::string utc_instant_text(const UtcInstant& instant) {
 }
 
 double days_since_2000(const UtcInstant& instant) {
-  const std::int64_t days = days_from_civil(instant.year, instant.month, instant.day) - days_from_civil(2000, 1, 1);
+  const std::int64_t days = civil_days_since_2000(instant);
   return static_cast<double>(days) + utc_hours(instant) / 24;
 }
 
